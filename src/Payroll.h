@@ -1,0 +1,16 @@
+#ifndef PAYROLL_PAYROLL_H
+#define PAYROLL_PAYROLL_H
+
+#include <memory>
+#include <vector>
+
+#include "Employee.h"
+
+// The fixed roster: one salaried, one commission and one base-plus-commission employee.
+[[nodiscard]] std::vector<std::unique_ptr<Employee>> makeRoster();
+
+// Writes the payroll report for the given month (1 to 12) to standard output, raising every
+// base salary by 10 % on the way, then releases every employee, naming its concrete class.
+void runPayroll(std::vector<std::unique_ptr<Employee>>& employees, int currentMonth);
+
+#endif

@@ -1,0 +1,73 @@
+#include "CommissionEmployee.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+class CommissionEmployeeTest : public ::testing::Test {
+protected:
+    CommissionEmployee commission{"Oriel", "Brackwater", "333-33-3333", 3, 3, 1999, 10000.0, 0.06};
+    Employee& employee = commission;
+};
+
+TEST_F(CommissionEmployeeTest, NegativeGrossSalesBecomeZero)
+{
+    for (const auto& amount : amountCases()) {
+        SCOPED_TRACE(amount.given);
+        commission.setGrossSales(amount.given);
+        EXPECT_EQ(amount.stored, commission.getGrossSales());
+        EXPECT_EQ(amount.stored,
+                  CommissionEmployee("A", "B", "C", 1, 1, 2000, amount.given, 0.5).getGrossSales());
+    }
+    commission.setGrossSales(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(commission.getGrossSales()));
+}
+
+TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
+{
+    struct Case {
+        double given;
+        double stored;
+    };
+    const Case cases[] = {
+        {0.06, 0.06},
+        {0.999, 0.999},
+        {0.0, 0.0},
+        {1.0, 0.0},
+        {-0.1, 0.0},
+        {1.5, 0.0},
+        {std::numeric_limits<double>::quiet_NaN(), 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        commission.setCommissionRate(c.given);
+        EXPECT_EQ(c.stored, commission.getCommissionRate());
+        EXPECT_EQ(c.stored,
+                  CommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, c.given).getCommissionRate());
+    }
+}
+
+TEST_F(CommissionEmployeeTest, EarnsRateTimesGrossSales)
+{
+    EXPECT_DOUBLE_EQ(600.0, employee.earnings());
+    commission.setCommissionRate(1.0);
+    EXPECT_EQ(0.0, employee.earnings());
+}
+
+TEST_F(CommissionEmployeeTest, PrintsFourLinesWithoutFinalBreak)
+{
+    const StdoutCapture capture;
+    employee.print();
+    EXPECT_EQ("commission employee: Oriel Brackwater\n"
+              "social security number: 333-33-3333\n"
+              "birthday: March 3, 1999\n"
+              "gross sales: 10000.00; commission rate: 0.06",
+              capture.text());
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "Date.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(const Date& date)
+{
+    std::ostringstream out;
+    out << date;
+    return out.str();
+}
+
+TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
+{
+    struct Case {
+        int month;
+        int day;
+        int year;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {12, 31, 2000, "December 31, 2000"},
+        {0, 15, 1999, "January 15, 1999"},
+        {13, 31, 2000, "January 31, 2000"}, // day judged against the corrected month
+        {6, 1, 1899, "June 1, 1900"},
+        {6, 1, 2101, "June 1, 1900"},
+        {6, 1, 1900, "June 1, 1900"},
+        {6, 1, 2100, "June 1, 2100"},
+        {2, 29, 2000, "February 29, 2000"},
+        {2, 29, 1996, "February 29, 1996"},
+        {2, 29, 2100, "February 1, 2100"},
+        {2, 29, 1900, "February 1, 1900"},
+        {2, 29, 1800, "February 1, 1900"}, // day judged against the corrected year
+        {2, 30, 2000, "February 1, 2000"},
+        {4, 31, 2000, "April 1, 2000"},
+        {5, 0, 2000, "May 1, 2000"},
+        {5, -3, 2000, "May 1, 2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.expected, text(Date{c.month, c.day, c.year}));
+
+        Date reset{7, 7, 2007};
+        reset.setDate(c.month, c.day, c.year);
+        EXPECT_EQ(c.expected, text(reset));
+    }
+}
+
+TEST(DateTest, LeapYearFollowsGregorianRule)
+{
+    EXPECT_TRUE(Date::leapYear(2000));
+    EXPECT_TRUE(Date::leapYear(1996));
+    EXPECT_TRUE(Date::leapYear(2024));
+    EXPECT_FALSE(Date::leapYear(1900));
+    EXPECT_FALSE(Date::leapYear(2100));
+    EXPECT_FALSE(Date::leapYear(1999));
+}
+
+TEST(DateTest, EndOfMonthKnowsMonthLengths)
+{
+    const Date leapFebruary{2, 10, 2000};
+    EXPECT_TRUE(leapFebruary.endOfMonth(29));
+    EXPECT_FALSE(leapFebruary.endOfMonth(28));
+
+    const Date commonFebruary{2, 10, 1999};
+    EXPECT_TRUE(commonFebruary.endOfMonth(28));
+
+    const Date april{4, 1, 2000};
+    EXPECT_TRUE(april.endOfMonth(30));
+    EXPECT_FALSE(april.endOfMonth(31));
+}
+
+TEST(DateTest, StepsOverMonthYearAndLeapDays)
+{
+    struct Case {
+        Date start;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{1, 15, 2000}, "January 16, 2000"},
+        {{2, 28, 2000}, "February 29, 2000"},
+        {{2, 29, 2000}, "March 1, 2000"},
+        {{2, 28, 1999}, "March 1, 1999"},
+        {{4, 30, 2000}, "May 1, 2000"},
+        {{12, 31, 1999}, "January 1, 2000"},
+        {{12, 31, 2100}, "January 1, 2101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Date date = c.start;
+        ++date;
+        EXPECT_EQ(c.expected, text(date));
+    }
+}
+
+TEST(DateTest, PrefixIncrementReturnsAdvancedDate)
+{
+    Date date{3, 31, 2000};
+    const Date& result = ++date;
+    EXPECT_EQ(&date, &result);
+    EXPECT_EQ("April 1, 2000", text(result));
+}
+
+TEST(DateTest, PostfixIncrementReturnsDateBeforeStep)
+{
+    Date date{3, 31, 2000};
+    const Date before = date++;
+    EXPECT_EQ("March 31, 2000", text(before));
+    EXPECT_EQ("April 1, 2000", text(date));
+}
+
+TEST(DateTest, AddAssignStepsThatManyDays)
+{
+    struct Case {
+        int count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "January 1, 2000"},
+        {-1, "January 1, 2000"},
+        {-400, "January 1, 2000"},
+        {31, "February 1, 2000"},
+        {366, "January 1, 2001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Date date{1, 1, 2000};
+        const Date& result = date += c.count;
+        EXPECT_EQ(&date, &result);
+        EXPECT_EQ(c.expected, text(date));
+    }
+}
+
+TEST(DateTest, WritesMonthNameDayAndYearAndChains)
+{
+    std::ostringstream out;
+    out << Date{4, 4, 2000} << '|' << Date{11, 30, 1950};
+    EXPECT_EQ("April 4, 2000|November 30, 1950", out.str());
+}
+
+TEST(DateTest, GetMonthReturnsStoredMonth)
+{
+    EXPECT_EQ(9, Date(9, 1, 2000).getMonth());
+    EXPECT_EQ(1, Date(14, 1, 2000).getMonth());
+}
+
+} // namespace

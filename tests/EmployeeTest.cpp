@@ -1,0 +1,106 @@
+#include "Employee.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "BasePlusCommissionEmployee.h"
+#include "CommissionEmployee.h"
+#include "SalariedEmployee.h"
+#include "TestSupport.h"
+
+namespace {
+
+// Deleting through the base must destroy the whole object, and no base may be copied by slicing.
+static_assert(std::has_virtual_destructor_v<Employee>);
+static_assert(std::is_abstract_v<Employee>);
+static_assert(!std::is_copy_constructible_v<Employee> && !std::is_copy_assignable_v<Employee>);
+static_assert(!std::is_copy_constructible_v<CommissionEmployee> &&
+              !std::is_copy_assignable_v<CommissionEmployee>);
+
+std::string text(const Date& date)
+{
+    std::ostringstream out;
+    out << date;
+    return out.str();
+}
+
+class EmployeeTest : public ::testing::Test {
+protected:
+    SalariedEmployee salaried{"Tarvin", "Quellen", "111-11-1111", 1, 1, 1998, 800.0};
+    Employee& employee = salaried;
+};
+
+TEST_F(EmployeeTest, ConstructorStoresNamesAndNumberAsGiven)
+{
+    EXPECT_EQ("Tarvin", employee.getFirstName());
+    EXPECT_EQ("Quellen", employee.getLastName());
+    EXPECT_EQ("111-11-1111", employee.getSocialSecurityNumber());
+    EXPECT_EQ("January 1, 1998", text(employee.getBirthDate()));
+}
+
+TEST_F(EmployeeTest, SettersReplaceTextsUnchecked)
+{
+    employee.setFirstName("");
+    employee.setLastName("O'Neil-Smith ");
+    employee.setSocialSecurityNumber("not a number");
+    EXPECT_EQ("", employee.getFirstName());
+    EXPECT_EQ("O'Neil-Smith ", employee.getLastName());
+    EXPECT_EQ("not a number", employee.getSocialSecurityNumber());
+}
+
+TEST_F(EmployeeTest, BirthDateIsCorrectedLikeAnyDate)
+{
+    employee.setBirthDate(2, 29, 2000);
+    EXPECT_EQ("February 29, 2000", text(employee.getBirthDate()));
+    employee.setBirthDate(2, 29, 1999);
+    EXPECT_EQ("February 1, 1999", text(employee.getBirthDate()));
+
+    const CommissionEmployee constructed{"A", "B", "C", 2, 30, 2000, 0.0, 0.0};
+    EXPECT_EQ("February 1, 2000", text(constructed.getBirthDate()));
+}
+
+TEST_F(EmployeeTest, GetBirthDateReturnsCopy)
+{
+    Date copy = employee.getBirthDate();
+    ++copy;
+    EXPECT_EQ("January 1, 1998", text(employee.getBirthDate()));
+}
+
+TEST_F(EmployeeTest, BasePrintWritesCommonLinesWithoutFinalBreak)
+{
+    const StdoutCapture capture;
+    employee.Employee::print();
+    EXPECT_EQ("Tarvin Quellen\nsocial security number: 111-11-1111\nbirthday: January 1, 1998",
+              capture.text());
+}
+
+TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)
+{
+    struct Case {
+        std::unique_ptr<Employee> employee;
+        const char* typeName;
+        bool isBasePlus;
+    };
+    Case cases[] = {
+        {std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0), "16SalariedEmployee",
+         false},
+        {std::make_unique<CommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5),
+         "18CommissionEmployee", false},
+        {std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5, 1.0),
+         "26BasePlusCommissionEmployee", true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.typeName);
+        Employee& employee = *c.employee;
+        EXPECT_STREQ(c.typeName, typeid(employee).name());
+        EXPECT_EQ(c.isBasePlus, dynamic_cast<BasePlusCommissionEmployee*>(&employee) != nullptr);
+    }
+    EXPECT_STREQ("8Employee", typeid(Employee).name());
+}
+
+} // namespace

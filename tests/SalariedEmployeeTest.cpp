@@ -1,0 +1,49 @@
+#include "SalariedEmployee.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+class SalariedEmployeeTest : public ::testing::Test {
+protected:
+    SalariedEmployee salaried{"Tarvin", "Quellen", "111-11-1111", 1, 1, 1998, 800.0};
+    Employee& employee = salaried;
+};
+
+TEST_F(SalariedEmployeeTest, NegativeWeeklySalaryBecomesZero)
+{
+    for (const auto& amount : amountCases()) {
+        SCOPED_TRACE(amount.given);
+        salaried.setWeeklySalary(amount.given);
+        EXPECT_EQ(amount.stored, salaried.getWeeklySalary());
+        EXPECT_EQ(amount.stored,
+                  SalariedEmployee("A", "B", "C", 1, 1, 2000, amount.given).getWeeklySalary());
+    }
+    salaried.setWeeklySalary(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(std::isnan(salaried.getWeeklySalary()));
+}
+
+TEST_F(SalariedEmployeeTest, EarnsWeeklySalary)
+{
+    EXPECT_EQ(800.0, employee.earnings());
+    salaried.setWeeklySalary(-1.0);
+    EXPECT_EQ(0.0, employee.earnings());
+}
+
+TEST_F(SalariedEmployeeTest, PrintsFourLinesWithoutFinalBreak)
+{
+    const StdoutCapture capture;
+    employee.print();
+    EXPECT_EQ("salaried employee: Tarvin Quellen\n"
+              "social security number: 111-11-1111\n"
+              "birthday: January 1, 1998\n"
+              "weekly salary: 800.00",
+              capture.text());
+}
+
+} // namespace

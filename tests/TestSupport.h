@@ -1,0 +1,40 @@
+#ifndef PAYROLL_TESTSUPPORT_H
+#define PAYROLL_TESTSUPPORT_H
+
+#include <ios>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+// Sends standard output into a string while it lives, with amounts formatted as the program
+// formats them (fixed, two digits after the point).
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    StdoutCapture(const StdoutCapture&) = delete;
+    StdoutCapture(StdoutCapture&&) = delete;
+    StdoutCapture& operator=(const StdoutCapture&) = delete;
+    StdoutCapture& operator=(StdoutCapture&&) = delete;
+
+    [[nodiscard]] std::string text() const;
+
+private:
+    std::ostringstream captured;
+    std::streambuf* savedBuffer;
+    std::ios::fmtflags savedFlags;
+    std::streamsize savedPrecision;
+};
+
+// What the setters of a weekly salary, gross sales and base salary store for a given amount.
+struct AmountCase {
+    double given;
+    double stored;
+};
+[[nodiscard]] const std::vector<AmountCase>& amountCases();
+
+// The program's whole report when the local clock is in the given month.
+[[nodiscard]] std::string expectedReport(int month);
+
+#endif
