@@ -74,10 +74,21 @@ int Date::daysInMonth() const
 
 std::ostream& operator<<(std::ostream& output, const Date& date)
 {
-    static constexpr std::array<std::string_view, 13> monthName{
-        "",        "January", "February", "March",    "April",    "May",     "June",
-        "July",    "August",  "September", "October", "November", "December"};
+    static constexpr std::array<std::string_view, 13> monthName{"",
+                                                                "January",
+                                                                "February",
+                                                                "March",
+                                                                "April",
+                                                                "May",
+                                                                "June",
+                                                                "July",
+                                                                "August",
+                                                                "September",
+                                                                "October",
+                                                                "November",
+                                                                "December"};
 
-    output << monthName.at(static_cast<std::size_t>(date.month)) << ' ' << date.day << ", " << date.year;
+    output << monthName.at(static_cast<std::size_t>(date.month)) << ' ' << date.day << ", "
+           << date.year;
     return output;
 }

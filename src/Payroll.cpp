@@ -46,8 +46,8 @@ std::vector<std::unique_ptr<Employee>> makeRoster()
     std::vector<std::unique_ptr<Employee>> employees(3);
     employees[0] =
         std::make_unique<SalariedEmployee>("Tarvin", "Quellen", "111-11-1111", 1, 1, 1998, 800.0);
-    employees[1] = std::make_unique<CommissionEmployee>("Oriel", "Brackwater", "333-33-3333", 3, 3,
-                                                        1999, 10000.0, 0.06);
+    employees[1] = std::make_unique<CommissionEmployee>(
+        "Oriel", "Brackwater", "333-33-3333", 3, 3, 1999, 10000.0, 0.06);
     employees[2] = std::make_unique<BasePlusCommissionEmployee>(
         "Kesto", "Draymoor", "444-44-4444", 4, 4, 2000, 5000.0, 0.04, 300.0);
     return employees;

@@ -11,8 +11,8 @@ namespace {
 
 class BasePlusCommissionEmployeeTest : public ::testing::Test {
 protected:
-    BasePlusCommissionEmployee basePlus{"Kesto", "Draymoor", "444-44-4444", 4,  4,
-                                        2000,    5000.0,     0.04,          300.0};
+    BasePlusCommissionEmployee basePlus{
+        "Kesto", "Draymoor", "444-44-4444", 4, 4, 2000, 5000.0, 0.04, 300.0};
     Employee& employee = basePlus;
 };
 

@@ -87,12 +87,15 @@ TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)
         bool isBasePlus;
     };
     Case cases[] = {
-        {std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0), "16SalariedEmployee",
+        {std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0),
+         "16SalariedEmployee",
          false},
         {std::make_unique<CommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5),
-         "18CommissionEmployee", false},
+         "18CommissionEmployee",
+         false},
         {std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5, 1.0),
-         "26BasePlusCommissionEmployee", true},
+         "26BasePlusCommissionEmployee",
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.typeName);

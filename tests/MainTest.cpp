@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -30,7 +31,7 @@ struct Pipe {
     std::array<int, 2> ends{-1, -1};
     Pipe()
     {
-        if (pipe(ends.data()) != 0) {
+        if (pipe2(ends.data(), O_CLOEXEC) != 0) {
             throw std::runtime_error(std::strerror(errno));
         }
     }
@@ -64,27 +65,26 @@ struct Pipe {
     }
 };
 
-bool overridden(const std::string& entry)
+std::string nameOf(const std::string& setting)
 {
-    for (const char* name : {"TZ=", "LD_PRELOAD=", "FAKETIME"}) {
-        if (entry.rfind(name, 0) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return setting.substr(0, setting.find('='));
 }
 
 // Runs the payroll program with `settings` added to this process's environment; standard
 // output goes to `stdoutPath` when one is given, otherwise it is captured.
 Outcome runPayroll(const std::vector<std::string>& settings, const char* stdoutPath = nullptr)
 {
-    std::vector<std::string> environment;
+    std::vector<std::string> environment = settings;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (!overridden(*entry)) {
+        const std::string name = nameOf(*entry);
+        const bool overridden =
+            std::any_of(settings.begin(), settings.end(), [&](const auto& setting) {
+                return nameOf(setting) == name;
+            });
+        if (!overridden) {
             environment.emplace_back(*entry);
         }
     }
-    environment.insert(environment.end(), settings.begin(), settings.end());
     std::vector<char*> envp;
     for (auto& entry : environment) {
         envp.push_back(entry.data());
@@ -123,8 +123,12 @@ Outcome runPayroll(const std::vector<std::string>& settings, const char* stdoutP
 // Runs the program with its clock stopped at `instant` and its local time zone set to `zone`.
 Outcome runPayrollAt(std::time_t instant, const std::string& zone)
 {
-    return runPayroll({"TZ=" + zone, std::string{"LD_PRELOAD="} + FAKETIME_LIBRARY,
-                       "FAKETIME_FMT=%s", "FAKETIME=" + std::to_string(instant)});
+    return runPayroll({"TZ=" + zone,
+                       std::string{"LD_PRELOAD="} + FAKETIME_LIBRARY,
+                       "FAKETIME_FMT=%s",
+                       "FAKETIME=" + std::to_string(instant),
+                       // A sanitized program otherwise refuses a library preloaded ahead of it.
+                       "ASAN_OPTIONS=verify_asan_link_order=0"});
 }
 
 std::time_t utcInstant(int year, int month, int day, int hour, int minute)
@@ -138,17 +142,7 @@ std::time_t utcInstant(int year, int month, int day, int hour, int minute)
     return timegm(&broken);
 }
 
-class MainTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-#ifdef PAYROLL_SANITIZE
-        GTEST_SKIP() << "libfaketime cannot be preloaded ahead of the sanitizer runtime";
-#endif
-    }
-};
-
-TEST_F(MainTest, WritesReportForEveryMonthOfTheYear)
+TEST(MainTest, WritesReportForEveryMonthOfTheYear)
 {
     for (int month = 1; month <= 12; ++month) {
         SCOPED_TRACE(month);
@@ -159,7 +153,7 @@ TEST_F(MainTest, WritesReportForEveryMonthOfTheYear)
     }
 }
 
-TEST_F(MainTest, LocalTimeZoneDecidesTheMonth)
+TEST(MainTest, LocalTimeZoneDecidesTheMonth)
 {
     // 23:30 on January 31 in Greenwich is already February 1 in Tokyo.
     const std::time_t lastHalfHourOfJanuary = utcInstant(2026, 1, 31, 23, 30);
@@ -167,7 +161,7 @@ TEST_F(MainTest, LocalTimeZoneDecidesTheMonth)
     EXPECT_EQ(expectedReport(2), runPayrollAt(lastHalfHourOfJanuary, "JST-9").out);
 }
 
-TEST(MainFailureTest, ReportThatCannotBeWrittenFails)
+TEST(MainTest, ReportThatCannotBeWrittenFails)
 {
     const Outcome outcome = runPayroll({}, "/dev/full");
     EXPECT_NE(0, outcome.exitStatus);

@@ -77,8 +77,8 @@ deleting object of 26BasePlusCommissionEmployee
     }};
     for (const auto& birthday : birthdays) {
         if (birthday.month == month) {
-            report.replace(report.find(birthday.plainLine), birthday.plainLine.size(),
-                           birthday.bonusLines);
+            report.replace(
+                report.find(birthday.plainLine), birthday.plainLine.size(), birthday.bonusLines);
         }
     }
     return report;
