@@ -17,8 +17,6 @@
 
 #include "TestSupport.h"
 
-extern char** environ;
-
 namespace {
 
 struct Outcome {
@@ -86,6 +84,7 @@ Outcome runPayroll(const std::vector<std::string>& settings, const char* stdoutP
         }
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (auto& entry : environment) {
         envp.push_back(entry.data());
     }
