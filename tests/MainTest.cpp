@@ -119,15 +119,21 @@ Outcome runPayroll(const std::vector<std::string>& settings, const char* stdoutP
     return outcome;
 }
 
-// Runs the program with its clock stopped at `instant` and its local time zone set to `zone`.
-Outcome runPayrollAt(std::time_t instant, const std::string& zone)
+// Runs the program with libfaketime's clock `setting` and its local time zone set to `zone`.
+Outcome runPayrollWithClock(const std::string& setting, const std::string& zone)
 {
     return runPayroll({"TZ=" + zone,
                        std::string{"LD_PRELOAD="} + FAKETIME_LIBRARY,
                        "FAKETIME_FMT=%s",
-                       "FAKETIME=" + std::to_string(instant),
+                       "FAKETIME=" + setting,
                        // A sanitized program otherwise refuses a library preloaded ahead of it.
                        "ASAN_OPTIONS=verify_asan_link_order=0"});
+}
+
+// Runs the program with its clock stopped at `instant`.
+Outcome runPayrollAt(std::time_t instant, const std::string& zone)
+{
+    return runPayrollWithClock(std::to_string(instant), zone);
 }
 
 std::time_t utcInstant(int year, int month, int day, int hour, int minute)
@@ -158,6 +164,14 @@ TEST(MainTest, LocalTimeZoneDecidesTheMonth)
     const std::time_t lastHalfHourOfJanuary = utcInstant(2026, 1, 31, 23, 30);
     EXPECT_EQ(expectedReport(1), runPayrollAt(lastHalfHourOfJanuary, "UTC0").out);
     EXPECT_EQ(expectedReport(2), runPayrollAt(lastHalfHourOfJanuary, "JST-9").out);
+}
+
+TEST(MainTest, ClockBeyondLocalTimeGrantsNoBirthdayBonus)
+{
+    // Ten billion years ahead, the year no longer fits the local-time conversion.
+    const Outcome outcome = runPayrollWithClock("+10000000000y", "UTC0");
+    EXPECT_EQ(0, outcome.exitStatus);
+    EXPECT_EQ(expectedReport(0), outcome.out);
 }
 
 TEST(MainTest, ReportThatCannotBeWrittenFails)
