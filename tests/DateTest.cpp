@@ -5,14 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "TestSupport.h"
 
-std::string text(const Date& date)
-{
-    std::ostringstream out;
-    out << date;
-    return out.str();
-}
+namespace {
 
 TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
 {

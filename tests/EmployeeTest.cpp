@@ -1,7 +1,6 @@
 #include "Employee.h"
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -21,13 +20,6 @@ static_assert(std::is_abstract_v<Employee>);
 static_assert(!std::is_copy_constructible_v<Employee> && !std::is_copy_assignable_v<Employee>);
 static_assert(!std::is_copy_constructible_v<CommissionEmployee> &&
               !std::is_copy_assignable_v<CommissionEmployee>);
-
-std::string text(const Date& date)
-{
-    std::ostringstream out;
-    out << date;
-    return out.str();
-}
 
 class EmployeeTest : public ::testing::Test {
 protected:

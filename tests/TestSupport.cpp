@@ -24,6 +24,13 @@ std::string StdoutCapture::text() const
     return captured.str();
 }
 
+std::string text(const Date& date)
+{
+    std::ostringstream out;
+    out << date;
+    return out.str();
+}
+
 const std::vector<AmountCase>& amountCases()
 {
     static const std::vector<AmountCase> cases{

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Date.h"
+
 // Sends standard output into a string while it lives, with amounts formatted as the program
 // formats them (fixed, two digits after the point).
 class StdoutCapture {
@@ -26,6 +28,9 @@ private:
     std::ios::fmtflags savedFlags;
     std::streamsize savedPrecision;
 };
+
+// The date as the output operator writes it, e.g. "April 4, 2000".
+[[nodiscard]] std::string text(const Date& date);
 
 // What the setters of a weekly salary, gross sales and base salary store for a given amount.
 struct AmountCase {
