@@ -14,7 +14,8 @@ BasePlusCommissionEmployee::BasePlusCommissionEmployee(const std::string& first,
 
 void BasePlusCommissionEmployee::setBaseSalary(double salary)
 {
-    baseSalary = salary < 0.0 ? 0.0 : salary;
+    // Negative zero is stored as 0.0 too, so that it never prints as -0.00.
+    baseSalary = salary <= 0.0 ? 0.0 : salary;
 }
 
 double BasePlusCommissionEmployee::getBaseSalary() const

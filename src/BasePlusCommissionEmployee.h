@@ -12,7 +12,7 @@ public:
                                const std::string& ssn, int month, int day, int year, double sales,
                                double rate, double salary);
 
-    // A negative base salary is stored as 0.0.
+    // A negative base salary, or -0.0, is stored as 0.0.
     void setBaseSalary(double salary);
     [[nodiscard]] double getBaseSalary() const;
 

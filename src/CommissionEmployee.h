@@ -12,7 +12,7 @@ public:
                        int month, int day, int year, double sales, double rate);
     ~CommissionEmployee() override = default;
 
-    // Negative sales are stored as 0.0.
+    // Negative sales, or -0.0, are stored as 0.0.
     void setGrossSales(double sales);
     [[nodiscard]] double getGrossSales() const;
 

@@ -11,7 +11,7 @@ public:
     SalariedEmployee(const std::string& first, const std::string& last, const std::string& ssn,
                      int month, int day, int year, double salary);
 
-    // A negative salary is stored as 0.0.
+    // A negative salary, or -0.0, is stored as 0.0.
     void setWeeklySalary(double salary);
     [[nodiscard]] double getWeeklySalary() const;
 

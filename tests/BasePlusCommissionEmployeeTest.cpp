@@ -21,10 +21,11 @@ TEST_F(BasePlusCommissionEmployeeTest, NegativeBaseSalaryBecomesZero)
     for (const auto& amount : amountCases()) {
         SCOPED_TRACE(amount.given);
         basePlus.setBaseSalary(amount.given);
-        EXPECT_EQ(amount.stored, basePlus.getBaseSalary());
-        EXPECT_EQ(amount.stored,
-                  BasePlusCommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, 0.5, amount.given)
-                      .getBaseSalary());
+        EXPECT_TRUE(sameAmount(amount.stored, basePlus.getBaseSalary()));
+        EXPECT_TRUE(
+            sameAmount(amount.stored,
+                       BasePlusCommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, 0.5, amount.given)
+                           .getBaseSalary()));
     }
     basePlus.setBaseSalary(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(std::isnan(basePlus.getBaseSalary()));

@@ -20,9 +20,10 @@ TEST_F(CommissionEmployeeTest, NegativeGrossSalesBecomeZero)
     for (const auto& amount : amountCases()) {
         SCOPED_TRACE(amount.given);
         commission.setGrossSales(amount.given);
-        EXPECT_EQ(amount.stored, commission.getGrossSales());
-        EXPECT_EQ(amount.stored,
-                  CommissionEmployee("A", "B", "C", 1, 1, 2000, amount.given, 0.5).getGrossSales());
+        EXPECT_TRUE(sameAmount(amount.stored, commission.getGrossSales()));
+        EXPECT_TRUE(sameAmount(
+            amount.stored,
+            CommissionEmployee("A", "B", "C", 1, 1, 2000, amount.given, 0.5).getGrossSales()));
     }
     commission.setGrossSales(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(std::isnan(commission.getGrossSales()));

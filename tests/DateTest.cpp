@@ -92,6 +92,38 @@ TEST(DateTest, StepsOverMonthYearAndLeapDays)
     }
 }
 
+TEST(DateTest, EveryMonthHasItsNameAndLength)
+{
+    struct Case {
+        int month;
+        int lastDay;
+        const char* first;
+        const char* dayAfterLast;
+    };
+    const Case cases[] = {
+        {1, 31, "January 1, 2001", "February 1, 2001"},
+        {2, 28, "February 1, 2001", "March 1, 2001"},
+        {3, 31, "March 1, 2001", "April 1, 2001"},
+        {4, 30, "April 1, 2001", "May 1, 2001"},
+        {5, 31, "May 1, 2001", "June 1, 2001"},
+        {6, 30, "June 1, 2001", "July 1, 2001"},
+        {7, 31, "July 1, 2001", "August 1, 2001"},
+        {8, 31, "August 1, 2001", "September 1, 2001"},
+        {9, 30, "September 1, 2001", "October 1, 2001"},
+        {10, 31, "October 1, 2001", "November 1, 2001"},
+        {11, 30, "November 1, 2001", "December 1, 2001"},
+        {12, 31, "December 1, 2001", "January 1, 2002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(c.first, text(Date{c.month, 1, 2001}));
+
+        Date last{c.month, c.lastDay, 2001};
+        ++last;
+        EXPECT_EQ(c.dayAfterLast, text(last));
+    }
+}
+
 TEST(DateTest, PrefixIncrementReturnsAdvancedDate)
 {
     Date date{3, 31, 2000};

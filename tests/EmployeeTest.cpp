@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,18 @@
 
 namespace {
 
-// Deleting through the base must destroy the whole object, and no base may be copied by slicing.
+// Deleting through the base must destroy the whole object.
 static_assert(std::has_virtual_destructor_v<Employee>);
 static_assert(std::is_abstract_v<Employee>);
-static_assert(!std::is_copy_constructible_v<Employee> && !std::is_copy_assignable_v<Employee>);
+// No base may be copied by slicing. An abstract class cannot be constructed as a copy anyway, so
+// for Employee only assignment through a base reference could slice.
+static_assert(!std::is_copy_assignable_v<Employee> && !std::is_move_assignable_v<Employee>);
 static_assert(!std::is_copy_constructible_v<CommissionEmployee> &&
               !std::is_copy_assignable_v<CommissionEmployee>);
+// Getters hand out copies, never references into the employee.
+static_assert(std::is_same_v<Date, decltype(std::declval<const Employee&>().getBirthDate())>);
+static_assert(
+    std::is_same_v<std::string, decltype(std::declval<const Employee&>().getFirstName())>);
 
 class EmployeeTest : public ::testing::Test {
 protected:
@@ -54,13 +61,6 @@ TEST_F(EmployeeTest, BirthDateIsCorrectedLikeAnyDate)
 
     const CommissionEmployee constructed{"A", "B", "C", 2, 30, 2000, 0.0, 0.0};
     EXPECT_EQ("February 1, 2000", text(constructed.getBirthDate()));
-}
-
-TEST_F(EmployeeTest, GetBirthDateReturnsCopy)
-{
-    Date copy = employee.getBirthDate();
-    ++copy;
-    EXPECT_EQ("January 1, 1998", text(employee.getBirthDate()));
 }
 
 TEST_F(EmployeeTest, BasePrintWritesCommonLinesWithoutFinalBreak)

@@ -20,9 +20,10 @@ TEST_F(SalariedEmployeeTest, NegativeWeeklySalaryBecomesZero)
     for (const auto& amount : amountCases()) {
         SCOPED_TRACE(amount.given);
         salaried.setWeeklySalary(amount.given);
-        EXPECT_EQ(amount.stored, salaried.getWeeklySalary());
-        EXPECT_EQ(amount.stored,
-                  SalariedEmployee("A", "B", "C", 1, 1, 2000, amount.given).getWeeklySalary());
+        EXPECT_TRUE(sameAmount(amount.stored, salaried.getWeeklySalary()));
+        EXPECT_TRUE(sameAmount(
+            amount.stored,
+            SalariedEmployee("A", "B", "C", 1, 1, 2000, amount.given).getWeeklySalary()));
     }
     salaried.setWeeklySalary(std::numeric_limits<double>::quiet_NaN());
     EXPECT_TRUE(std::isnan(salaried.getWeeklySalary()));

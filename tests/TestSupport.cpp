@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <array>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -36,11 +37,20 @@ const std::vector<AmountCase>& amountCases()
     static const std::vector<AmountCase> cases{
         {-5.0, 0.0},
         {-std::numeric_limits<double>::infinity(), 0.0},
+        {-0.0, 0.0},
         {0.0, 0.0},
         {0.01, 0.01},
         {800.0, 800.0},
     };
     return cases;
+}
+
+::testing::AssertionResult sameAmount(double expected, double actual)
+{
+    if (expected == actual && std::signbit(expected) == std::signbit(actual)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "expected " << expected << ", stored " << actual;
 }
 
 std::string expectedReport(int month)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Date.h"
 
 // Sends standard output into a string while it lives, with amounts formatted as the program
@@ -38,6 +40,9 @@ struct AmountCase {
     double stored;
 };
 [[nodiscard]] const std::vector<AmountCase>& amountCases();
+
+// Whether a stored amount is the expected one, telling 0.0 from -0.0 (which prints as -0.00).
+[[nodiscard]] ::testing::AssertionResult sameAmount(double expected, double actual);
 
 // The program's whole report when the local clock is in the given month.
 [[nodiscard]] std::string expectedReport(int month);
