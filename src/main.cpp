@@ -10,12 +10,23 @@
 
 namespace {
 
+// Converts a calendar time to local broken-down time with the platform's thread-safe function;
+// false when the conversion fails.
+bool toLocalTime(std::time_t time, std::tm& local)
+{
+#ifdef _WIN32
+    return localtime_s(&local, &time) == 0;
+#else
+    return localtime_r(&time, &local) != nullptr;
+#endif
+}
+
 // The current month of the local clock, 1 to 12; 0 when the clock cannot be read.
 int determineMonth()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) {
+    if (now == static_cast<std::time_t>(-1) || !toLocalTime(now, local)) {
         return 0;
     }
     return local.tm_mon + 1;
