@@ -25,7 +25,8 @@ public:
     [[nodiscard]] Date getBirthDate() const;
 
     [[nodiscard]] virtual double earnings() const = 0;
-    // Writes the description to standard output without a final line break.
+    // Writes the description to standard output without a final line break, amounts in the
+    // stream's current format (the program sets fixed notation with two decimals).
     virtual void print() const;
 
 protected:

@@ -9,8 +9,10 @@
 // The fixed roster: one salaried, one commission and one base-plus-commission employee.
 [[nodiscard]] std::vector<std::unique_ptr<Employee>> makeRoster();
 
-// Writes the payroll report for the given month (1 to 12) to standard output, raising every
-// base salary by 10 % on the way, then releases every employee, naming its concrete class.
+// Writes the payroll report to standard output, raising every base salary by 10 % on the way,
+// then releases every employee, naming its concrete class. Expects no null entries and standard
+// output already set to fixed notation with two decimals. A currentMonth outside 1 to 12 (0 when
+// the month is unknown) grants no birthday bonus.
 void runPayroll(std::vector<std::unique_ptr<Employee>>& employees, int currentMonth);
 
 #endif
