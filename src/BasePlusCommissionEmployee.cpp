@@ -14,7 +14,6 @@ BasePlusCommissionEmployee::BasePlusCommissionEmployee(const std::string& first,
 
 void BasePlusCommissionEmployee::setBaseSalary(double salary)
 {
-    // Negative zero is stored as 0.0 too, so that it never prints as -0.00.
     baseSalary = salary <= 0.0 ? 0.0 : salary;
 }
 

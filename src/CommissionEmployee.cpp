@@ -13,7 +13,6 @@ CommissionEmployee::CommissionEmployee(const std::string& first, const std::stri
 
 void CommissionEmployee::setGrossSales(double sales)
 {
-    // Negative zero is stored as 0.0 too, so that it never prints as -0.00.
     grossSales = sales <= 0.0 ? 0.0 : sales;
 }
 

@@ -12,7 +12,6 @@ SalariedEmployee::SalariedEmployee(const std::string& first, const std::string& 
 
 void SalariedEmployee::setWeeklySalary(double salary)
 {
-    // Negative zero is stored as 0.0 too, so that it never prints as -0.00.
     weeklySalary = salary <= 0.0 ? 0.0 : salary;
 }
 
