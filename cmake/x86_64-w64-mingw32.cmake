@@ -12,3 +12,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Wine runs what is built here, the tests among it; Debian keeps wine64 under /usr/lib/wine.
+find_program(WINE_COMMAND NAMES wine64 wine PATHS /usr/lib/wine)
+if(WINE_COMMAND)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_COMMAND})
+endif()

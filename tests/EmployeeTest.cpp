@@ -1,5 +1,7 @@
 #include "Employee.h"
 
+#include <iomanip>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -69,6 +71,32 @@ TEST_F(EmployeeTest, BasePrintWritesCommonLinesWithoutFinalBreak)
     employee.Employee::print();
     EXPECT_EQ("Tarvin Quellen\nsocial security number: 111-11-1111\nbirthday: January 1, 1998",
               capture.text());
+}
+
+TEST(EmployeePrintTest, AmountsFollowTheStreamsFormat)
+{
+    // main chooses the format; a print that set its own would not show these.
+    const SalariedEmployee salaried{"A", "B", "C", 1, 1, 2000, 800.0};
+    const CommissionEmployee commission{"A", "B", "C", 1, 1, 2000, 10000.0, 0.06};
+    const BasePlusCommissionEmployee basePlus{"A", "B", "C", 1, 1, 2000, 5000.0, 0.04, 300.0};
+    struct Case {
+        const Employee& employee;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {salaried, "\nweekly salary: 800"},
+        {commission, "\ngross sales: 1e+04; commission rate: 0.06"},
+        {basePlus, "\ngross sales: 5e+03; commission rate: 0.04; base salary: 300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        const StdoutCapture capture;
+        std::cout << std::defaultfloat << std::setprecision(3);
+        c.employee.print();
+        const std::string description = capture.text();
+        const std::string lastLine = description.substr(description.rfind('\n'));
+        EXPECT_EQ(c.lastLine, lastLine);
+    }
 }
 
 TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)

@@ -44,7 +44,8 @@ struct AmountCase {
 // Whether a stored amount is the expected one, telling 0.0 from -0.0 (which prints as -0.00).
 [[nodiscard]] ::testing::AssertionResult sameAmount(double expected, double actual);
 
-// The program's whole report when the local clock is in the given month.
+// The program's whole report when the local clock is in the given month (0 when unknown), as kept
+// in tests/expected/ and compiled in from there.
 [[nodiscard]] std::string expectedReport(int month);
 
 #endif
