@@ -30,9 +30,6 @@ execute_process(
     ERROR_VARIABLE actual_stderr
     RESULT_VARIABLE actual_status
     TIMEOUT 30)
-if(DEFINED STDOUT_FILE)
-    set(actual_stdout "")
-endif()
 if(CRLF)
     string(REPLACE "\r\n" "\n" actual_stdout "${actual_stdout}")
     string(REPLACE "\r\n" "\n" actual_stderr "${actual_stderr}")
