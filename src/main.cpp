@@ -10,6 +10,11 @@
 
 namespace {
 
+// A 32-bit time_t cannot hold a time past January 2038; the month would read as unknown.
+static_assert(sizeof(std::time_t) >= 8,
+              "payroll needs a 64-bit std::time_t to read the clock past 2038; on 32-bit glibc "
+              "targets build with -D_TIME_BITS=64 -D_FILE_OFFSET_BITS=64 (glibc 2.34 or later)");
+
 // Converts a calendar time to local broken-down time with the platform's thread-safe function;
 // false when the conversion fails.
 bool toLocalTime(std::time_t time, std::tm& local)
