@@ -32,8 +32,16 @@ execute_process(
     RESULT_VARIABLE actual_status
     TIMEOUT 30)
 
-# The bytes of a file as a string of hex digit pairs; with CRLF, each LF follows a CR.
+# The bytes of a file as a string of hex digit pairs.
 function(read_bytes file out_var)
+    file(READ "${file}" hex HEX)
+    set(${out_var}
+        "${hex}"
+        PARENT_SCOPE)
+endfunction()
+
+# The same for an expected file, where with CRLF each LF follows a CR.
+function(read_expected_bytes file out_var)
     file(READ "${file}" hex HEX)
     if(CRLF)
         string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
@@ -129,7 +137,7 @@ function(check_stream what captured_file expected_files)
     foreach(file IN LISTS candidates)
         set(expected "")
         if(expected_files)
-            read_bytes("${file}" expected)
+            read_expected_bytes("${file}" expected)
         endif()
         if(actual STREQUAL expected)
             return()
@@ -138,7 +146,7 @@ function(check_stream what captured_file expected_files)
     foreach(file IN LISTS candidates)
         set(expected "")
         if(expected_files)
-            read_bytes("${file}" expected)
+            read_expected_bytes("${file}" expected)
         endif()
         describe_difference("${what}" "${file}" "${expected}" "${actual}")
     endforeach()
