@@ -5,6 +5,7 @@
 
 #include "BasePlusCommissionEmployee.h"
 #include "CommissionEmployee.h"
+#include "Date.h"
 #include "SalariedEmployee.h"
 
 namespace {

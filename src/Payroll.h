@@ -6,7 +6,7 @@
 
 #include "Employee.h"
 
-// The fixed roster: one salaried, one commission and one base-plus-commission employee.
+// The fixed roster of employees, in the order of the report.
 [[nodiscard]] std::vector<std::unique_ptr<Employee>> makeRoster();
 
 // Writes the payroll report to standard output, raising every base salary by 10 % on the way,

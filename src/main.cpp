@@ -47,8 +47,9 @@ int main()
     const int currentMonth = determineMonth();
     runPayroll(employees, currentMonth);
 
-    // A report that could not be written must not end in success.
-    if (!std::cout) {
+    // A report that could not be written, wholly, must not end in success: the flush sends out
+    // whatever is still buffered, and a failure there marks the stream as failed too.
+    if (!std::cout.flush()) {
         std::cerr << "payroll: the report could not be written to standard output" << std::endl;
         return EXIT_FAILURE;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Employee.h"
 #include "TestSupport.h"
 
 namespace {

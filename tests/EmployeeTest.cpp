@@ -12,6 +12,7 @@
 
 #include "BasePlusCommissionEmployee.h"
 #include "CommissionEmployee.h"
+#include "Date.h"
 #include "SalariedEmployee.h"
 #include "TestSupport.h"
 

@@ -1,19 +1,45 @@
 #include "Payroll.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "BasePlusCommissionEmployee.h"
+#include "Employee.h"
 #include "TestSupport.h"
 
 namespace {
 
-TEST(PayrollTest, WritesWholeReportForEachKindOfMonth)
+// A pay kind that says on standard output when it is destroyed.
+class ProbeEmployee final : public Employee {
+public:
+    explicit ProbeEmployee(const std::string& name)
+        : Employee{name, "Probe", "000-00-0000", 7, 20, 2000}
+    {
+    }
+    ~ProbeEmployee() override
+    {
+        std::cout << "destroyed " << getFirstName() << '\n';
+    }
+    ProbeEmployee(const ProbeEmployee&) = delete;
+    ProbeEmployee(ProbeEmployee&&) = delete;
+    ProbeEmployee& operator=(const ProbeEmployee&) = delete;
+    ProbeEmployee& operator=(ProbeEmployee&&) = delete;
+
+    [[nodiscard]] double earnings() const override
+    {
+        return 0.0;
+    }
+};
+
+TEST(PayrollTest, WritesWholeReportInEveryMonth)
 {
-    // No birthday, each of the three birth months, and an unknown month.
-    for (const int month : {2, 1, 3, 4, 12, 0}) {
+    // Month 0 stands for a clock that could not be read.
+    for (int month = 0; month <= 12; ++month) {
         SCOPED_TRACE(month);
         auto employees = makeRoster();
         const StdoutCapture capture;
@@ -22,14 +48,21 @@ TEST(PayrollTest, WritesWholeReportForEachKindOfMonth)
     }
 }
 
-TEST(PayrollTest, ReleasesEveryEmployee)
+TEST(PayrollTest, DestroysEachEmployeeRightAfterNamingIt)
 {
-    auto employees = makeRoster();
-    {
-        const StdoutCapture capture;
-        runPayroll(employees, 0);
-    }
-    ASSERT_EQ(3U, employees.size());
+    std::vector<std::unique_ptr<Employee>> employees;
+    employees.push_back(std::make_unique<ProbeEmployee>("first"));
+    employees.push_back(std::make_unique<ProbeEmployee>("second"));
+    const std::string deleting = std::string{"deleting object of "} + typeid(ProbeEmployee).name();
+
+    const StdoutCapture capture;
+    runPayroll(employees, 7);
+    const std::string report = capture.text();
+
+    const std::string release =
+        deleting + "\ndestroyed first\n" + deleting + "\ndestroyed second\n";
+    ASSERT_LE(release.size(), report.size());
+    EXPECT_EQ(release, report.substr(report.size() - release.size()));
     for (const auto& employee : employees) {
         EXPECT_EQ(nullptr, employee);
     }
@@ -37,11 +70,12 @@ TEST(PayrollTest, ReleasesEveryEmployee)
 
 TEST(PayrollTest, RaisesEveryBaseSalaryThroughItsSetter)
 {
+    // Birthdays whose day differs from their month, so that only the month can grant the bonus.
     std::vector<std::unique_ptr<Employee>> employees(2);
     employees[0] =
-        std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 5, 5, 2000, 0.0, 0.0, 1000.0);
+        std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 5, 6, 2000, 0.0, 0.0, 1000.0);
     employees[1] =
-        std::make_unique<BasePlusCommissionEmployee>("D", "E", "F", 6, 6, 2000, 100.0, 0.5, 0.0);
+        std::make_unique<BasePlusCommissionEmployee>("D", "E", "F", 6, 12, 2000, 100.0, 0.5, 0.0);
     const StdoutCapture capture;
     runPayroll(employees, 6);
     const std::string report = capture.text();

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <iostream>
 #include <limits>
+#include <sstream>
 
 StdoutCapture::StdoutCapture()
     : savedBuffer{std::cout.rdbuf(captured.rdbuf())}, savedFlags{std::cout.flags()},

@@ -34,7 +34,7 @@ private:
 // The date as the output operator writes it, e.g. "April 4, 2000".
 [[nodiscard]] std::string text(const Date& date);
 
-// What the setters of a weekly salary, gross sales and base salary store for a given amount.
+// What a setter of an amount that may not be negative stores for a given amount.
 struct AmountCase {
     double given;
     double stored;
