@@ -8,6 +8,7 @@
 #   EXPECTED_STATUS  the exit status; 0 when not set
 #   CRLF             set when the program ends its lines with CR LF: the expected files are LF
 #                    only, and each LF in them is expected as CR LF
+#   WINE             set when the command runs the program under Wine
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED EXPECTED_STATUS)
@@ -25,12 +26,23 @@ file(REMOVE "${CAPTURE_DIR}/stdout" "${stderr_file}")
 
 # Captured into files, since execute_process drops CR and NUL bytes from what it captures in
 # variables. A whole run takes well under a second, even under Wine; a run cut off here fails.
-execute_process(
-    COMMAND ${COMMAND}
-    OUTPUT_FILE "${STDOUT_FILE}"
-    ERROR_FILE "${stderr_file}"
-    RESULT_VARIABLE actual_status
-    TIMEOUT 30)
+# Rarely, glibc 2.36's loader fails an assertion as Wine's own process exits with libfaketime
+# loaded, after the program has ended: that one failure, and no other, is run once more.
+foreach(attempt RANGE 1 2)
+    execute_process(
+        COMMAND ${COMMAND}
+        OUTPUT_FILE "${STDOUT_FILE}"
+        ERROR_FILE "${stderr_file}"
+        RESULT_VARIABLE actual_status
+        TIMEOUT 30)
+    file(READ "${stderr_file}" errors)
+    if(NOT actual_status STREQUAL "127"
+       OR NOT errors MATCHES "^Inconsistency detected by ld\\.so: dl-fini\\.c"
+       OR NOT WINE)
+        break()
+    endif()
+    message("the emulator's loader failed as the process exited; running once more:\n${errors}")
+endforeach()
 
 # The bytes of a file as a string of hex digit pairs.
 function(read_bytes file out_var)
