@@ -44,16 +44,8 @@ foreach(attempt RANGE 1 2)
     message("the emulator's loader failed as the process exited; running once more:\n${errors}")
 endforeach()
 
-# The bytes of a file as a string of hex digit pairs.
-function(read_bytes file out_var)
-    file(READ "${file}" hex HEX)
-    set(${out_var}
-        "${hex}"
-        PARENT_SCOPE)
-endfunction()
-
-# The same for an expected file, where with CRLF each LF follows a CR.
-function(read_expected_bytes file out_var)
+# The bytes of an expected file as a string of hex digit pairs; with CRLF each LF follows a CR.
+function(read_expected file out_var)
     file(READ "${file}" hex HEX)
     if(CRLF)
         string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
@@ -101,8 +93,8 @@ function(show_line hex at out_var)
         PARENT_SCOPE)
 endfunction()
 
-# Says where the actual bytes first part from the expected ones, by byte and line.
-function(describe_difference what expected_file expected actual)
+# Where the actual bytes first part from the expected ones, by byte and line, in out_var.
+function(describe_difference what expected_file expected actual out_var)
     string(LENGTH "${expected}" expected_length)
     string(LENGTH "${actual}" actual_length)
     set(position 0)
@@ -127,9 +119,12 @@ function(describe_difference what expected_file expected actual)
     if(CRLF)
         set(crlf_note " (with CR LF line ends)")
     endif()
-    message("${what} differs from ${expected_file}${crlf_note} at byte ${at}, line ${line} "
-            "(${expected_size} bytes expected, ${actual_size} written):\n"
-            "  expected: ${expected_line}\n  actual:   ${actual_line}")
+    string(CONCAT difference "${what} differs from ${expected_file}${crlf_note} at byte ${at}, "
+                  "line ${line} (${expected_size} bytes expected, ${actual_size} written):\n"
+                  "  expected: ${expected_line}\n  actual:   ${actual_line}\n")
+    set(${out_var}
+        "${difference}"
+        PARENT_SCOPE)
 endfunction()
 
 set(passed TRUE)
@@ -138,39 +133,36 @@ if(NOT "${actual_status}" STREQUAL "${EXPECTED_STATUS}")
     set(passed FALSE)
 endif()
 
-# Passes when the captured file holds the bytes of one of the expected files, or of no output
-# when none is given; otherwise shows where it first differs from each.
-function(check_stream what captured_file expected_files)
-    read_bytes("${captured_file}" actual)
-    set(candidates "${expected_files}")
+# Passes when the captured file holds the bytes of one of the expected files given after it, or of
+# no output when none is; otherwise shows where it first differs from each.
+function(check_stream what captured_file)
+    file(READ "${captured_file}" actual HEX)
+    set(candidates ${ARGN})
     if(NOT candidates)
         set(candidates "no output")
     endif()
+    set(differences "")
     foreach(file IN LISTS candidates)
         set(expected "")
-        if(expected_files)
-            read_expected_bytes("${file}" expected)
+        if(ARGN)
+            read_expected("${file}" expected)
         endif()
         if(actual STREQUAL expected)
             return()
         endif()
+        describe_difference("${what}" "${file}" "${expected}" "${actual}" difference)
+        string(APPEND differences "${difference}")
     endforeach()
-    foreach(file IN LISTS candidates)
-        set(expected "")
-        if(expected_files)
-            read_expected_bytes("${file}" expected)
-        endif()
-        describe_difference("${what}" "${file}" "${expected}" "${actual}")
-    endforeach()
+    message("${differences}")
     set(passed
         FALSE
         PARENT_SCOPE)
 endfunction()
 
 if(stdout_checked)
-    check_stream("standard output" "${STDOUT_FILE}" "${EXPECTED_STDOUT}")
+    check_stream("standard output" "${STDOUT_FILE}" ${EXPECTED_STDOUT})
 endif()
-check_stream("standard error" "${stderr_file}" "${EXPECTED_STDERR}")
+check_stream("standard error" "${stderr_file}" ${EXPECTED_STDERR})
 
 if(NOT passed)
     list(JOIN COMMAND " " command_line)
