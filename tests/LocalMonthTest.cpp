@@ -1,0 +1,92 @@
+#include "LocalMonth.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sets the time zone (TZ) while it lives, then restores the one the process had.
+class ZoneSetting {
+public:
+    explicit ZoneSetting(const char* zone)
+    {
+        if (const char* current = std::getenv("TZ")) {
+            saved = current;
+        }
+        set(zone);
+    }
+    ~ZoneSetting()
+    {
+        set(saved ? saved->c_str() : nullptr);
+    }
+    ZoneSetting(const ZoneSetting&) = delete;
+    ZoneSetting(ZoneSetting&&) = delete;
+    ZoneSetting& operator=(const ZoneSetting&) = delete;
+    ZoneSetting& operator=(ZoneSetting&&) = delete;
+
+private:
+    // A null zone removes TZ.
+    static void set(const char* zone)
+    {
+#ifdef _WIN32
+        _putenv_s("TZ", zone != nullptr ? zone : "");
+        _tzset();
+#else
+        if (zone != nullptr) {
+            setenv("TZ", zone, 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+#endif
+    }
+
+    std::optional<std::string> saved;
+};
+
+struct MonthCase {
+    std::time_t time;
+    const char* zone;
+    int month;
+    const char* name;
+};
+
+TEST(LocalMonthTest, ReadsMonthOfLocalClock)
+{
+    const MonthCase cases[] = {
+        // Mid-month in every month of a year.
+        {1768478400, "UTC0", 1, "2026-01-15 12:00 UTC"},
+        {1771156800, "UTC0", 2, "2026-02-15 12:00 UTC"},
+        {1773576000, "UTC0", 3, "2026-03-15 12:00 UTC"},
+        {1776254400, "UTC0", 4, "2026-04-15 12:00 UTC"},
+        {1778846400, "UTC0", 5, "2026-05-15 12:00 UTC"},
+        {1781524800, "UTC0", 6, "2026-06-15 12:00 UTC"},
+        {1784116800, "UTC0", 7, "2026-07-15 12:00 UTC"},
+        {1786795200, "UTC0", 8, "2026-08-15 12:00 UTC"},
+        {1789473600, "UTC0", 9, "2026-09-15 12:00 UTC"},
+        {1792065600, "UTC0", 10, "2026-10-15 12:00 UTC"},
+        {1794744000, "UTC0", 11, "2026-11-15 12:00 UTC"},
+        {1797336000, "UTC0", 12, "2026-12-15 12:00 UTC"},
+        // One moment on either side of a month's end, by the zone it is read in.
+        {1769902200, "UTC0", 1, "2026-01-31 23:30 UTC in Greenwich"},
+        {1769902200, "JST-9", 2, "2026-01-31 23:30 UTC in Tokyo"},
+        {1769914800, "UTC0", 2, "2026-02-01 03:00 UTC in Greenwich"},
+        {1769914800, "EST5", 1, "2026-02-01 03:00 UTC in New York"},
+        // Past what a 32-bit time_t holds.
+        {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
+        // Beyond any year that local time can hold.
+        {std::numeric_limits<std::time_t>::max(), "UTC0", 0, "the last time_t"},
+    };
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " read in TZ=" + c.zone);
+        const ZoneSetting zone(c.zone);
+        EXPECT_EQ(c.month, localMonth(c.time));
+    }
+}
+
+} // namespace
