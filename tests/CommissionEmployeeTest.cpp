@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
         double given;
         double stored;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {0.06, 0.06},
         {0.999, 0.999},
         {0.0, 0.0},

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
         int year;
         const char* expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {12, 31, 2000, "December 31, 2000"},
         {0, 15, 1999, "January 15, 1999"},
         {13, 31, 2000, "January 31, 2000"}, // day judged against the corrected month
@@ -73,9 +74,9 @@ TEST(DateTest, StepsOverMonthYearAndLeapDays)
 {
     struct Case {
         Date start;
-        const char* expected;
+        const char* expected = nullptr;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {{1, 15, 2000}, "January 16, 2000"},
         {{2, 28, 2000}, "February 29, 2000"},
         {{2, 29, 2000}, "March 1, 2000"},
@@ -100,7 +101,7 @@ TEST(DateTest, EveryMonthHasItsNameAndLength)
         const char* first;
         const char* dayAfterLast;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {1, 31, "January 1, 2001", "February 1, 2001"},
         {2, 28, "February 1, 2001", "March 1, 2001"},
         {3, 31, "March 1, 2001", "April 1, 2001"},
@@ -146,7 +147,7 @@ TEST(DateTest, AddAssignStepsThatManyDays)
         int count;
         const char* expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {0, "January 1, 2000"},
         {-1, "January 1, 2000"},
         {-400, "January 1, 2000"},

@@ -1,5 +1,6 @@
 #include "Employee.h"
 
+#include <array>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST(EmployeePrintTest, AmountsFollowTheStreamsFormat)
         const Employee& employee;
         const char* lastLine;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {salaried, "\nweekly salary: 800"},
         {commission, "\ngross sales: 1e+04; commission rate: 0.06"},
         {basePlus, "\ngross sales: 5e+03; commission rate: 0.04; base salary: 300"},
@@ -107,7 +109,7 @@ TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)
         const char* typeName;
         bool isBasePlus;
     };
-    Case cases[] = {
+    std::array<Case, 3> cases{{
         {std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0),
          "16SalariedEmployee",
          false},
@@ -117,7 +119,7 @@ TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)
         {std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5, 1.0),
          "26BasePlusCommissionEmployee",
          true},
-    };
+    }};
     for (auto& c : cases) {
         SCOPED_TRACE(c.typeName);
         Employee& employee = *c.employee;
