@@ -38,35 +38,6 @@ if(NOT "${actual_status}" STREQUAL "${EXPECTED_STATUS}")
     set(passed FALSE)
 endif()
 
-# Without diff: the first line where the text of the two files differs. Read as text, a CR right
-# before a line break is dropped, so a difference in those alone is said in words.
-function(show_first_difference expected_file actual_file)
-    file(READ "${expected_file}" expected)
-    file(READ "${actual_file}" actual)
-    set(line 1)
-    while(NOT expected STREQUAL actual)
-        foreach(text IN ITEMS expected actual)
-            string(FIND "${${text}}" "\n" end)
-            set(shown "${${text}}")
-            set(${text} "")
-            if(end GREATER_EQUAL 0)
-                math(EXPR rest "${end} + 1")
-                string(SUBSTRING "${shown}" ${rest} -1 ${text})
-                string(SUBSTRING "${shown}" 0 ${rest} shown)
-            endif()
-            string(REPLACE "\r" "\\r" shown "${shown}")
-            string(REPLACE "\n" "\\n" ${text}_line "${shown}")
-        endforeach()
-        if(NOT expected_line STREQUAL actual_line)
-            message("${actual_file} differs from ${expected_file} at line ${line}:\n"
-                    "  expected: \"${expected_line}\"\n  actual:   \"${actual_line}\"")
-            return()
-        endif()
-        math(EXPR line "${line} + 1")
-    endwhile()
-    message("${actual_file} differs from ${expected_file} in the CR of a line break alone")
-endfunction()
-
 # Passes when the captured file holds exactly the bytes of one of the expected files given after
 # it, or nothing when none is given; otherwise shows how it differs from each, CR as ^M.
 function(check_stream captured_file)
@@ -90,15 +61,10 @@ function(check_stream captured_file)
             return()
         endif()
     endforeach()
-    find_program(DIFF_COMMAND diff)
     foreach(file IN LISTS candidates)
-        if(DIFF_COMMAND)
-            execute_process(COMMAND ${DIFF_COMMAND} -u "${file}" "${captured_file}"
-                            COMMAND cat -v OUTPUT_VARIABLE difference)
-            message("${difference}")
-        else()
-            show_first_difference("${file}" "${captured_file}")
-        endif()
+        execute_process(COMMAND diff -u "${file}" "${captured_file}" COMMAND cat -v
+                        OUTPUT_VARIABLE difference)
+        message("${difference}")
     endforeach()
     set(passed
         FALSE
