@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct MonthCase {
 
 TEST(LocalMonthTest, ReadsMonthOfLocalClock)
 {
-    const MonthCase cases[] = {
+    const std::vector<MonthCase> cases = {
         // Mid-month in every month of a year.
         {1768478400, "UTC0", 1, "2026-01-15 12:00 UTC"},
         {1771156800, "UTC0", 2, "2026-02-15 12:00 UTC"},
