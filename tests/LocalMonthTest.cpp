@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ struct MonthCase {
 
 TEST(LocalMonthTest, ReadsMonthOfLocalClock)
 {
-    const MonthCase cases[] = {
+    const std::vector<MonthCase> cases = {
         // Mid-month in every month of a year.
         {1768478400, "UTC0", 1, "2026-01-15 12:00 UTC"},
         {1771156800, "UTC0", 2, "2026-02-15 12:00 UTC"},
@@ -77,6 +78,13 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         {1769902200, "JST-9", 2, "2026-01-31 23:30 UTC in Tokyo"},
         {1769914800, "UTC0", 2, "2026-02-01 03:00 UTC in Greenwich"},
         {1769914800, "EST5", 1, "2026-02-01 03:00 UTC in New York"},
+        // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
+        {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
+#ifndef _WIN32
+        // Windows' runtime takes US rules here, and summer time only if the system's zone has it.
+        {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
+        {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
+#endif
         // Past what a 32-bit time_t holds.
         {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
         // Beyond any year that local time can hold.
