@@ -109,17 +109,17 @@ TEST(EmployeeTypeTest, RuntimeTypeNamesAndDownCast)
         const char* typeName;
         bool isBasePlus;
     };
-    std::array<Case, 3> cases{{
-        {std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0),
-         "16SalariedEmployee",
-         false},
-        {std::make_unique<CommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5),
-         "18CommissionEmployee",
-         false},
-        {std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5, 1.0),
-         "26BasePlusCommissionEmployee",
-         true},
-    }};
+    std::array cases{
+        Case{std::make_unique<SalariedEmployee>("A", "B", "C", 1, 1, 2000, 1.0),
+             "16SalariedEmployee",
+             false},
+        Case{std::make_unique<CommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5),
+             "18CommissionEmployee",
+             false},
+        Case{std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 1, 1, 2000, 1.0, 0.5, 1.0),
+             "26BasePlusCommissionEmployee",
+             true},
+    };
     for (auto& c : cases) {
         SCOPED_TRACE(c.typeName);
         Employee& employee = *c.employee;
