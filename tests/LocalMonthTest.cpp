@@ -78,6 +78,8 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         {1769902200, "JST-9", 2, "2026-01-31 23:30 UTC in Tokyo"},
         {1769914800, "UTC0", 2, "2026-02-01 03:00 UTC in Greenwich"},
         {1769914800, "EST5", 1, "2026-02-01 03:00 UTC in New York"},
+        // A zone that no time-zone data names reads as UTC.
+        {1769902200, "Asia/Tokio", 1, "2026-01-31 23:30 UTC in a misspelt Tokyo"},
         // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
         {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
 #ifndef _WIN32
