@@ -1,15 +1,17 @@
 # Rewrites the expected reports from the built program: for each month and report name in
 # REPORT_MONTHS, runs PROGRAM under FAKETIME mid-month in UTC and writes its standard
-# output to EXPECTED_DIR/report-NAME.txt. A run that fails or writes to standard error changes
+# output to REPORTS_DIR/report-NAME.txt. A run that fails or writes to standard error changes
 # nothing.
 cmake_minimum_required(VERSION 3.25)
+
+file(MAKE_DIRECTORY "${REPORTS_DIR}")
 
 while(REPORT_MONTHS)
     list(POP_FRONT REPORT_MONTHS month report)
     if(month LESS 10)
         set(month 0${month})
     endif()
-    set(file "${EXPECTED_DIR}/report-${report}.txt")
+    set(file "${REPORTS_DIR}/report-${report}.txt")
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 ${FAKETIME} "2026-${month}-15 12:00:00 UTC" ${PROGRAM}
         OUTPUT_FILE "${file}.new"
