@@ -48,12 +48,14 @@ TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
 
 TEST(DateTest, LeapYearFollowsGregorianRule)
 {
-    EXPECT_TRUE(Date::leapYear(2000));
-    EXPECT_TRUE(Date::leapYear(1996));
-    EXPECT_TRUE(Date::leapYear(2024));
-    EXPECT_FALSE(Date::leapYear(1900));
-    EXPECT_FALSE(Date::leapYear(2100));
-    EXPECT_FALSE(Date::leapYear(1999));
+    // Any year, not only those a Date accepts: 1600, 2200 and 2400 tell the 400-year rule from a
+    // slip that agrees with it from 1900 to 2100 (a 200-year rule, say).
+    for (const int year : {1996, 2024, 2000, 1600, 2400}) {
+        EXPECT_TRUE(Date::leapYear(year)) << year;
+    }
+    for (const int year : {1999, 1900, 2100, 1700, 2200}) {
+        EXPECT_FALSE(Date::leapYear(year)) << year;
+    }
 }
 
 TEST(DateTest, EndOfMonthKnowsMonthLengths)
