@@ -41,6 +41,7 @@ TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
         {0.06, 0.06},
         {0.999, 0.999},
         {0.0, 0.0},
+        {-0.0, 0.0},
         {1.0, 0.0},
         {-0.1, 0.0},
         {1.5, 0.0},
@@ -49,9 +50,10 @@ TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         commission.setCommissionRate(c.given);
-        EXPECT_EQ(c.stored, commission.getCommissionRate());
-        EXPECT_EQ(c.stored,
-                  CommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, c.given).getCommissionRate());
+        EXPECT_TRUE(sameAmount(c.stored, commission.getCommissionRate()));
+        EXPECT_TRUE(sameAmount(
+            c.stored,
+            CommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, c.given).getCommissionRate()));
     }
 }
 
