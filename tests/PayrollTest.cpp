@@ -38,10 +38,9 @@ public:
 
 TEST(PayrollTest, WritesWholeReportInEveryMonth)
 {
-    // expectedReport gives the file of tests/expected/ that the table birthday_reports in
-    // tests/CMakeLists.txt names for the month, compiled in by configure into ExpectedReports.cpp
-    // of the build folder, from tests/ExpectedReports.cpp.in. Month 0 stands for a clock that could
-    // not be read.
+    // expectedReport gives the file of tests/expected/ that tests/birthday-months.txt names for
+    // the month, compiled in by configure into ExpectedReports.cpp of the build folder, from
+    // tests/ExpectedReports.cpp.in. Month 0 stands for a clock that could not be read.
     for (int month = 0; month <= 12; ++month) {
         SCOPED_TRACE(month);
         auto employees = makeRoster();
