@@ -1,4 +1,5 @@
-// The least a C++ program that writes to standard output costs, to measure payroll against.
+// payroll's start-up: a program that writes one line, linked with all of payroll's code (the build
+// links it in whole) but running none of it, which CI measures payroll's run against.
 #include <iostream>
 
 int main()
