@@ -83,7 +83,7 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
         {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
 #ifndef _WIN32
-        // Windows' runtime takes US rules here, and summer time only if the system's zone has it.
+        // Under Wine, Windows's runtime read these without summer time once TZ had changed.
         {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
         {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
 #endif
