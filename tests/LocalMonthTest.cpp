@@ -82,10 +82,11 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         {1769902200, "Asia/Tokio", 1, "2026-01-31 23:30 UTC in a misspelt Tokyo"},
         // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
         {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
-        {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
 #ifndef _WIN32
-        // Under Wine, Windows's runtime read this without summer time once TZ had changed.
+        // Wine's runtime applies summer time on dates of its own, and after TZ changes only if TZ
+        // was set when the program started.
         {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
+        {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
 #endif
         // Past what a 32-bit time_t holds.
         {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
