@@ -1,8 +1,5 @@
 #include "BasePlusCommissionEmployee.h"
 
-#include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
 
 #include "Employee.h"
@@ -28,8 +25,6 @@ TEST_F(BasePlusCommissionEmployeeTest, NegativeBaseSalaryBecomesZero)
                        BasePlusCommissionEmployee("A", "B", "C", 1, 1, 2000, 1.0, 0.5, amount.given)
                            .getBaseSalary()));
     }
-    basePlus.setBaseSalary(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(basePlus.getBaseSalary()));
 }
 
 TEST_F(BasePlusCommissionEmployeeTest, ConstructorAppliesEveryPayRule)
@@ -42,11 +37,16 @@ TEST_F(BasePlusCommissionEmployeeTest, ConstructorAppliesEveryPayRule)
 
 TEST_F(BasePlusCommissionEmployeeTest, EarnsBaseSalaryPlusCommission)
 {
-    EXPECT_DOUBLE_EQ(500.0, employee.earnings());
+    EXPECT_EQ(500.0, employee.earnings());
     basePlus.setBaseSalary(330.0);
-    EXPECT_DOUBLE_EQ(530.0, employee.earnings());
+    EXPECT_EQ(530.0, employee.earnings());
+    // Cents in every part, and less than a cent in the sum: 123.45 + 0.04 x 2345.67 is exactly
+    // 217.2768 in double arithmetic.
+    basePlus.setBaseSalary(123.45);
+    basePlus.setGrossSales(2345.67);
+    EXPECT_EQ(217.2768, employee.earnings());
     basePlus.setCommissionRate(0.0);
-    EXPECT_DOUBLE_EQ(330.0, employee.earnings());
+    EXPECT_EQ(123.45, employee.earnings());
 }
 
 TEST_F(BasePlusCommissionEmployeeTest, PrintsFourLinesWithoutFinalBreak)

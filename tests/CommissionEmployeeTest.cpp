@@ -27,8 +27,6 @@ TEST_F(CommissionEmployeeTest, NegativeGrossSalesBecomeZero)
             amount.stored,
             CommissionEmployee("A", "B", "C", 1, 1, 2000, amount.given, 0.5).getGrossSales()));
     }
-    commission.setGrossSales(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(commission.getGrossSales()));
 }
 
 TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
@@ -37,15 +35,27 @@ TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
         double given;
         double stored;
     };
+    using limits = std::numeric_limits<double>;
     const std::vector<Case> cases = {
+        // Below the lower bound, from the far end to the nearest value; then at it.
+        {-limits::infinity(), 0.0},
+        {limits::lowest(), 0.0},
+        {-0.1, 0.0},
+        {-limits::denorm_min(), 0.0},
+        {-0.0, 0.0},
+        {0.0, 0.0},
+        // Inside, from the nearest value to each bound.
+        {limits::denorm_min(), limits::denorm_min()},
         {0.06, 0.06},
         {0.999, 0.999},
-        {0.0, 0.0},
-        {-0.0, 0.0},
+        {std::nextafter(1.0, 0.0), std::nextafter(1.0, 0.0)},
+        // At the upper bound, then above it to the far end; NaN is inside neither.
         {1.0, 0.0},
-        {-0.1, 0.0},
+        {std::nextafter(1.0, 2.0), 0.0},
         {1.5, 0.0},
-        {std::numeric_limits<double>::quiet_NaN(), 0.0},
+        {limits::max(), 0.0},
+        {limits::infinity(), 0.0},
+        {limits::quiet_NaN(), 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
@@ -59,7 +69,10 @@ TEST_F(CommissionEmployeeTest, RateOutsideOpenUnitIntervalBecomesZero)
 
 TEST_F(CommissionEmployeeTest, EarnsRateTimesGrossSales)
 {
-    EXPECT_DOUBLE_EQ(600.0, employee.earnings());
+    EXPECT_EQ(600.0, employee.earnings());
+    // The double product, compared exactly: nothing of it may be rounded to cents.
+    commission.setGrossSales(12345.67);
+    EXPECT_EQ(740.7402, employee.earnings());
     commission.setCommissionRate(1.0);
     EXPECT_EQ(0.0, employee.earnings());
 }

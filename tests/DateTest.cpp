@@ -1,5 +1,6 @@
 #include "Date.h"
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,26 +19,43 @@ TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
         int year;
         const char* expected;
     };
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
     const std::vector<Case> cases = {
-        {12, 31, 2000, "December 31, 2000"},
+        // The month's bounds, 1 and 12, from either side and from the extremes.
+        {lowest, 15, 1999, "January 15, 1999"},
         {0, 15, 1999, "January 15, 1999"},
+        {1, 31, 2000, "January 31, 2000"},
+        {12, 31, 2000, "December 31, 2000"},
         {13, 31, 2000, "January 31, 2000"}, // day judged against the corrected month
-        {6, 1, 1899, "June 1, 1900"},
-        {6, 1, 2101, "June 1, 1900"},
-        {6, 1, 1900, "June 1, 1900"},
-        {6, 1, 2100, "June 1, 2100"},
+        {highest, 20, 2000, "January 20, 2000"},
+        // The year's bounds, 1900 and 2100.
+        {6, 2, lowest, "June 2, 1900"},
+        {6, 2, 1899, "June 2, 1900"},
+        {6, 2, 1900, "June 2, 1900"},
+        {6, 2, 2100, "June 2, 2100"},
+        {6, 2, 2101, "June 2, 1900"},
+        {6, 2, highest, "June 2, 1900"},
+        // The day's bounds: 1, and the month's length in that year.
+        {5, lowest, 2000, "May 1, 2000"},
+        {5, -3, 2000, "May 1, 2000"},
+        {5, 0, 2000, "May 1, 2000"},
+        {5, 1, 2000, "May 1, 2000"},
+        {4, 30, 2000, "April 30, 2000"},
+        {4, 31, 2000, "April 1, 2000"},
+        {5, highest, 2000, "May 1, 2000"},
+        {2, 28, 1999, "February 28, 1999"},
+        {2, 29, 1999, "February 1, 1999"},
         {2, 29, 2000, "February 29, 2000"},
+        {2, 30, 2000, "February 1, 2000"},
         {2, 29, 1996, "February 29, 1996"},
         {2, 29, 2100, "February 1, 2100"},
         {2, 29, 1900, "February 1, 1900"},
         {2, 29, 1800, "February 1, 1900"}, // day judged against the corrected year
-        {2, 30, 2000, "February 1, 2000"},
-        {4, 31, 2000, "April 1, 2000"},
-        {5, 0, 2000, "May 1, 2000"},
-        {5, -3, 2000, "May 1, 2000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE("month " + std::to_string(c.month) + ", day " + std::to_string(c.day) +
+                     ", year " + std::to_string(c.year));
         EXPECT_EQ(c.expected, text(Date{c.month, c.day, c.year}));
 
         Date reset{7, 7, 2007};
@@ -48,28 +66,42 @@ TEST(DateTest, SetDateKeepsValidPartsAndCorrectsInvalidOnes)
 
 TEST(DateTest, LeapYearFollowsGregorianRule)
 {
-    // Any year, not only those a Date accepts: 1600, 2200 and 2400 tell the 400-year rule from a
-    // slip that agrees with it from 1900 to 2100 (a 200-year rule, say).
-    for (const int year : {1996, 2024, 2000, 1600, 2400}) {
+    // Any year, not only those a Date accepts, out to the extremes of int: 1600, 2200 and 2400 tell
+    // the 400-year rule from a slip that agrees with it from 1900 to 2100 (a 200-year rule, say).
+    for (const int year :
+         {1996, 2024, 2000, 1600, 2400, 0, -400, -4, std::numeric_limits<int>::min()}) {
         EXPECT_TRUE(Date::leapYear(year)) << year;
     }
-    for (const int year : {1999, 1900, 2100, 1700, 2200}) {
+    for (const int year : {1999, 1900, 2100, 1700, 2200, -100, std::numeric_limits<int>::max()}) {
         EXPECT_FALSE(Date::leapYear(year)) << year;
     }
 }
 
 TEST(DateTest, EndOfMonthKnowsMonthLengths)
 {
-    const Date leapFebruary{2, 10, 2000};
-    EXPECT_TRUE(leapFebruary.endOfMonth(29));
-    EXPECT_FALSE(leapFebruary.endOfMonth(28));
-
-    const Date commonFebruary{2, 10, 1999};
-    EXPECT_TRUE(commonFebruary.endOfMonth(28));
-
-    const Date april{4, 1, 2000};
-    EXPECT_TRUE(april.endOfMonth(30));
-    EXPECT_FALSE(april.endOfMonth(31));
+    struct Case {
+        Date date;
+        int testDay;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {{2, 10, 2000}, 28, false},
+        {{2, 10, 2000}, 29, true},
+        {{2, 10, 2000}, 30, false},
+        {{2, 10, 1999}, 27, false},
+        {{2, 10, 1999}, 28, true},
+        {{2, 10, 1999}, 29, false},
+        {{4, 1, 2000}, 30, true},
+        {{4, 1, 2000}, 31, false},
+        {{1, 5, 2000}, 31, true},
+        {{1, 5, 2000}, 0, false},
+        {{1, 5, 2000}, std::numeric_limits<int>::min(), false},
+        {{1, 5, 2000}, std::numeric_limits<int>::max(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text(c.date) + ", day " + std::to_string(c.testDay));
+        EXPECT_EQ(c.expected, c.date.endOfMonth(c.testDay));
+    }
 }
 
 TEST(DateTest, StepsOverMonthYearAndLeapDays)
@@ -120,6 +152,8 @@ TEST(DateTest, EveryMonthHasItsNameAndLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         EXPECT_EQ(c.first, text(Date{c.month, 1, 2001}));
+        // The day after the last is out of range, so it becomes the first.
+        EXPECT_EQ(c.first, text(Date{c.month, c.lastDay + 1, 2001}));
 
         Date last{c.month, c.lastDay, 2001};
         ++last;
@@ -150,9 +184,11 @@ TEST(DateTest, AddAssignStepsThatManyDays)
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {0, "January 1, 2000"},
-        {-1, "January 1, 2000"},
+        {std::numeric_limits<int>::min(), "January 1, 2000"},
         {-400, "January 1, 2000"},
+        {-1, "January 1, 2000"},
+        {0, "January 1, 2000"},
+        {1, "January 2, 2000"},
         {31, "February 1, 2000"},
         {366, "January 1, 2001"},
     };
@@ -175,6 +211,7 @@ TEST(DateTest, WritesMonthNameDayAndYearAndChains)
 TEST(DateTest, GetMonthReturnsStoredMonth)
 {
     EXPECT_EQ(9, Date(9, 1, 2000).getMonth());
+    EXPECT_EQ(12, Date(12, 1, 2000).getMonth());
     EXPECT_EQ(1, Date(14, 1, 2000).getMonth());
 }
 

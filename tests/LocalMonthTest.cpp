@@ -90,7 +90,9 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
 #endif
         // Past what a 32-bit time_t holds.
         {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
-        // Beyond any year that local time can hold.
+        // The clock's start, and beyond any year that local time can hold, at either end.
+        {0, "UTC0", 1, "1970-01-01 00:00 UTC"},
+        {std::numeric_limits<std::time_t>::min(), "UTC0", 0, "the first time_t"},
         {std::numeric_limits<std::time_t>::max(), "UTC0", 0, "the last time_t"},
     };
     for (const MonthCase& c : cases) {

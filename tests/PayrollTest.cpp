@@ -1,6 +1,7 @@
 #include "Payroll.h"
 
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -40,8 +41,14 @@ TEST(PayrollTest, WritesWholeReportInEveryMonth)
 {
     // expectedReport gives the file of tests/expected/ that tests/birthday-months.txt names for
     // the month, compiled in by configure into ExpectedReports.cpp of the build folder, from
-    // tests/ExpectedReports.cpp.in. Month 0 stands for a clock that could not be read.
-    for (int month = 0; month <= 12; ++month) {
+    // tests/ExpectedReports.cpp.in. Month 0 stands for a clock that could not be read; a month
+    // outside 1 to 12, up to the extremes of int, grants no bonus either.
+    std::vector<int> months{std::numeric_limits<int>::min(), -1};
+    for (int month = 0; month <= 13; ++month) {
+        months.push_back(month);
+    }
+    months.push_back(std::numeric_limits<int>::max());
+    for (const int month : months) {
         SCOPED_TRACE(month);
         auto employees = makeRoster();
         const StdoutCapture capture;
@@ -73,11 +80,17 @@ TEST(PayrollTest, DestroysEachEmployeeRightAfterNamingIt)
 TEST(PayrollTest, RaisesEveryBaseSalaryThroughItsSetter)
 {
     // Birthdays whose day differs from their month, so that only the month can grant the bonus.
-    std::vector<std::unique_ptr<Employee>> employees(2);
+    std::vector<std::unique_ptr<Employee>> employees(4);
     employees[0] =
         std::make_unique<BasePlusCommissionEmployee>("A", "B", "C", 5, 6, 2000, 0.0, 0.0, 1000.0);
     employees[1] =
         std::make_unique<BasePlusCommissionEmployee>("D", "E", "F", 6, 12, 2000, 100.0, 0.5, 0.0);
+    // 1.1 x 300.15 is 330.16500000000002 in double, 1.1 x 1.15 is 1.2649999999999999: the stream
+    // rounds the full value, so the first prints up and the second down.
+    employees[2] = std::make_unique<BasePlusCommissionEmployee>(
+        "G", "H", "I", 6, 30, 2000, 1234.56, 0.05, 300.15);
+    employees[3] =
+        std::make_unique<BasePlusCommissionEmployee>("J", "K", "L", 7, 8, 2000, 0.0, 0.0, 1.15);
     const StdoutCapture capture;
     runPayroll(employees, 6);
     const std::string report = capture.text();
@@ -90,6 +103,15 @@ TEST(PayrollTest, RaisesEveryBaseSalaryThroughItsSetter)
               report.find("old base salary: $0.00\n"
                           "new base salary with 10% increase is: $0.00\n"
                           "HAPPY BIRTHDAY!\nearned $150.00\n"));
+    // Earned: 330.16500000000002 + 0.05 x 1234.56 + 100.0 is 491.89300000000003.
+    EXPECT_NE(std::string::npos,
+              report.find("old base salary: $300.15\n"
+                          "new base salary with 10% increase is: $330.17\n"
+                          "HAPPY BIRTHDAY!\nearned $491.89\n"));
+    EXPECT_NE(std::string::npos,
+              report.find("old base salary: $1.15\n"
+                          "new base salary with 10% increase is: $1.26\n"
+                          "earned $1.26\n"));
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "SalariedEmployee.h"
 
-#include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
 
 #include "Employee.h"
@@ -26,13 +23,14 @@ TEST_F(SalariedEmployeeTest, NegativeWeeklySalaryBecomesZero)
             amount.stored,
             SalariedEmployee("A", "B", "C", 1, 1, 2000, amount.given).getWeeklySalary()));
     }
-    salaried.setWeeklySalary(std::numeric_limits<double>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(salaried.getWeeklySalary()));
 }
 
 TEST_F(SalariedEmployeeTest, EarnsWeeklySalary)
 {
     EXPECT_EQ(800.0, employee.earnings());
+    // Every digit of the salary is earned, not only its cents.
+    salaried.setWeeklySalary(1234.567);
+    EXPECT_EQ(1234.567, employee.earnings());
     salaried.setWeeklySalary(-1.0);
     EXPECT_EQ(0.0, employee.earnings());
 }

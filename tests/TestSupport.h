@@ -41,7 +41,8 @@ struct AmountCase {
 };
 [[nodiscard]] const std::vector<AmountCase>& amountCases();
 
-// Whether a stored amount or rate is the expected one, telling 0.0 from -0.0 (printed -0.00).
+// Whether a stored amount or rate is the expected one, telling 0.0 from -0.0 (printed -0.00);
+// any NaN matches a NaN.
 [[nodiscard]] ::testing::AssertionResult sameAmount(double expected, double actual);
 
 // The program's whole report when the local clock is in the given month (0 when unknown), as kept
