@@ -83,8 +83,8 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
         {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
 #ifndef _WIN32
-        // Wine's runtime applies summer time on dates of its own, and after TZ changes only if TZ
-        // was set when the program started.
+        // Wine's runtime applies summer time on the United States' dates, and none at all once it
+        // has read a system zone without it, as with TZ unset at start or removed.
         {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
         {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
 #endif
