@@ -87,6 +87,8 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         // has read a system zone without it, as with TZ unset at start or removed.
         {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
         {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
+        // It reads a zone name as UTC with a summer hour, where Linux reads plain UTC.
+        {1774999800, "Asia/Tokio", 3, "2026-03-31 23:30 UTC in a misspelt Tokyo"},
 #endif
         // Past what a 32-bit time_t holds.
         {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
