@@ -20,23 +20,3 @@ if(CMAKE_CROSSCOMPILING)
     endif()
 endif()
 
-# Adds the GoogleTest program target's tests to CTest, with a timeout of their own whatever runs
-# them: natively, each test on its own; under an emulator, where every process start is slow, one
-# entry that runs the whole executable.
-function(add_in_process_tests target)
-    # Linked like payroll only where Wine, which finds no MinGW runtime DLLs, runs them; elsewhere
-    # they link dynamically, as nothing needs them static.
-    if(CMAKE_CROSSCOMPILING AND WIN32)
-        target_link_libraries(${target} PRIVATE payroll_linking)
-    endif()
-    if(CMAKE_CROSSCOMPILING)
-        add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES TIMEOUT 60)
-        if(WIN32)
-            set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
-                                                      "${wine_environment}")
-        endif()
-    else()
-        gtest_discover_tests(${target} PROPERTIES TIMEOUT 60)
-    endif()
-endfunction()
