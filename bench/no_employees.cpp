@@ -1,5 +1,5 @@
-// payroll's run over an empty roster: what a run costs apart from its employees, which CI
-// measures payroll's cost per employee against.
+// payroll's run over an empty roster: what a run costs apart from its employees, which
+// payroll.instruction_cost measures the cost of each employee against.
 #include <cstdlib>
 #include <ctime>
 #include <iomanip>

@@ -1,8 +1,8 @@
-// payroll's start-up: a program that writes one line, linked with all of payroll's code (the build
-// links it in whole) but running none of it, which CI measures payroll's run against.
+// One line written through std::cout. Linked alone, it is the floor of any program's start-up;
+// linked with all of payroll's code, running none of it, it is payroll's start-up.
 #include <iostream>
 
 int main()
 {
-    std::cout << "payroll\n";
+    std::cout << "payroll" << std::endl;
 }

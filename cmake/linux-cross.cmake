@@ -1,5 +1,6 @@
-# What the Linux cross toolchain files share; each sets PAYROLL_TARGET_TRIPLET (Debian's name of
-# the target, as in its compiler and its library tree) and PAYROLL_QEMU first.
+# What the Linux cross toolchain files share. Each sets first PAYROLL_TARGET_TRIPLET (Debian's name
+# of the target, as in its compiler and its library tree), PAYROLL_QEMU, and PAYROLL_ELF_MACHINE,
+# the machine as readelf names it, for which payroll.is_for_MACHINE expects the program built.
 set(CMAKE_C_COMPILER ${PAYROLL_TARGET_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${PAYROLL_TARGET_TRIPLET}-g++)
 
