@@ -4,7 +4,8 @@
 #   payroll.is_self_contained   no interpreter and no shared library, wherever payroll links
 #                               statically; on Windows, no DLL but Windows's own
 #   payroll.is_for_MACHINE      built for the machine that the cross toolchain file names
-#   payroll.is_hardened         the hardening of Hardening.cmake, on Linux
+#   payroll.is_hardened         on Linux, a PIE where the build makes one, with the hardening of
+#                               cmake/Hardening.cmake
 #   payroll.links_libcxx        linked with libc++, where the build compiles against it
 #   payroll.instruction_cost    within the cost limits below, in a native, statically linked
 #                               release build by g++
@@ -33,7 +34,10 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         add_inspection(is_self_contained self_contained ${readelf})
     endif()
     # A cross build that lost its compiler would build for this machine, and pass its tests here.
-    if(CMAKE_CROSSCOMPILING)
+    if(CMAKE_CROSSCOMPILING AND NOT PAYROLL_ELF_MACHINE)
+        message(STATUS "The toolchain file sets no PAYROLL_ELF_MACHINE: the test that the "
+                       "program is built for its machine is left out")
+    elseif(CMAKE_CROSSCOMPILING)
         string(MAKE_C_IDENTIFIER "${CMAKE_SYSTEM_PROCESSOR}" machine)
         add_inspection(is_for_${machine} machine ${readelf} "-DMACHINE=${PAYROLL_ELF_MACHINE}")
     endif()
