@@ -191,6 +191,9 @@ TEST(DateTest, AddAssignStepsThatManyDays)
         {1, "January 2, 2000"},
         {31, "February 1, 2000"},
         {366, "January 1, 2001"},
+        // Past 2100, which has no February 29, and a whole 400-year cycle, to the same day.
+        {36584, "March 1, 2100"},
+        {146097, "January 1, 2400"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);

@@ -1,6 +1,7 @@
 #include "Employee.h"
 
 #include <array>
+#include <cstddef>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -49,12 +50,30 @@ TEST_F(EmployeeTest, ConstructorStoresNamesAndNumberAsGiven)
 
 TEST_F(EmployeeTest, SettersReplaceTextsUnchecked)
 {
-    employee.setFirstName("");
-    employee.setLastName("O'Neil-Smith ");
-    employee.setSocialSecurityNumber("not a number");
-    EXPECT_EQ("", employee.getFirstName());
-    EXPECT_EQ("O'Neil-Smith ", employee.getLastName());
-    EXPECT_EQ("not a number", employee.getSocialSecurityNumber());
+    struct Field {
+        const char* name;
+        void (Employee::*set)(const std::string&);
+    };
+    const std::array<Field, 3> fields{{
+        {"first name", &Employee::setFirstName},
+        {"last name", &Employee::setLastName},
+        {"social security number", &Employee::setSocialSecurityNumber},
+    }};
+    const auto texts = [](const Employee& e) {
+        return std::array<std::string, 3>{
+            e.getFirstName(), e.getLastName(), e.getSocialSecurityNumber()};
+    };
+    // Each field takes any text as given, and leaves the other two as they were.
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        for (const char* given : {"", " O'Neil-Smith ", "not a number"}) {
+            SCOPED_TRACE(std::string(fields[field].name) + " set to \"" + given + '"');
+            SalariedEmployee fresh{"Tarvin", "Quellen", "111-11-1111", 1, 1, 1998, 800.0};
+            std::array<std::string, 3> expected = texts(fresh);
+            expected[field] = given;
+            (fresh.*fields[field].set)(given);
+            EXPECT_EQ(expected, texts(fresh));
+        }
+    }
 }
 
 TEST_F(EmployeeTest, BirthDateIsCorrectedLikeAnyDate)

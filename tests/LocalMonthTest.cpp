@@ -57,9 +57,18 @@ struct MonthCase {
     const char* name;
 };
 
+void expectMonths(const std::vector<MonthCase>& cases)
+{
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " read in TZ=" + c.zone);
+        const ZoneSetting zone(c.zone);
+        EXPECT_EQ(c.month, localMonth(c.time));
+    }
+}
+
 TEST(LocalMonthTest, ReadsMonthOfLocalClock)
 {
-    const std::vector<MonthCase> cases = {
+    expectMonths({
         // Mid-month in every month of a year.
         {1768478400, "UTC0", 1, "2026-01-15 12:00 UTC"},
         {1771156800, "UTC0", 2, "2026-02-15 12:00 UTC"},
@@ -78,29 +87,75 @@ TEST(LocalMonthTest, ReadsMonthOfLocalClock)
         {1769902200, "JST-9", 2, "2026-01-31 23:30 UTC in Tokyo"},
         {1769914800, "UTC0", 2, "2026-02-01 03:00 UTC in Greenwich"},
         {1769914800, "EST5", 1, "2026-02-01 03:00 UTC in New York"},
+        // Names without an offset, in a month with a summer hour in the United States: none here.
+        {1774999800, "UTC", 3, "2026-03-31 23:30 UTC"},
+        {1774999800, "GMT", 3, "2026-03-31 23:30 UTC"},
         // A zone that no time-zone data names reads as UTC.
         {1769902200, "Asia/Tokio", 1, "2026-01-31 23:30 UTC in a misspelt Tokyo"},
         // A month's end in a zone with summer time, Berlin's: March 29 to October 25 in 2026.
         {1769898600, "CET-1CEST,M3.5.0,M10.5.0/3", 1, "2026-01-31 22:30 UTC in Berlin"},
-#ifndef _WIN32
-        // Wine's runtime applies summer time on the United States' dates, and none at all once it
-        // has read a system zone without it, as with TZ unset at start or removed.
-        {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
-        {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
-        // It reads a zone name as UTC with a summer hour, where Linux reads plain UTC.
-        {1774999800, "Asia/Tokio", 3, "2026-03-31 23:30 UTC in a misspelt Tokyo"},
-#endif
         // Past what a 32-bit time_t holds.
         {2215425600, "UTC0", 3, "2040-03-15 12:00 UTC"},
-        // The clock's start, and beyond any year that local time can hold, at either end.
-        {0, "UTC0", 1, "1970-01-01 00:00 UTC"},
-        {std::numeric_limits<std::time_t>::min(), "UTC0", 0, "the first time_t"},
-        {std::numeric_limits<std::time_t>::max(), "UTC0", 0, "the last time_t"},
+    });
+}
+
+TEST(LocalMonthTest, FollowsZonesSummerTimeRules)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine's runtime applies summer time on the United States' dates, and none at "
+                    "all once it has read a system zone without it, as with TZ removed";
+#endif
+    expectMonths({
+        {1774996200, "CET-1CEST,M3.5.0,M10.5.0/3", 4, "2026-03-31 22:30 UTC in Berlin"},
+        {1793485800, "CET-1CEST,M3.5.0,M10.5.0/3", 10, "2026-10-31 22:30 UTC in Berlin"},
+    });
+}
+
+TEST(LocalMonthTest, ReadsUnknownZoneAsUtcInSummer)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine's runtime reads a zone name as UTC with a summer hour on the United "
+                    "States' dates, until it has read a system zone without one";
+#endif
+    expectMonths({
+        {1774999800, "Asia/Tokio", 3, "2026-03-31 23:30 UTC in a misspelt Tokyo"},
+    });
+}
+
+TEST(LocalMonthTest, ReadsNoMonthWhereLocalTimeStopsConverting)
+{
+    // glibc converts any time whose local year fits tm_year, an int: from the year INT_MIN + 1900
+    // to INT_MAX + 1900. Windows's runtime converts only from 1970 to 3001-01-01 07:59:59 UTC.
+    struct RangeCase {
+        std::time_t time;
+        int month;
+        int windowsMonth;
+        const char* name;
     };
-    for (const MonthCase& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " read in TZ=" + c.zone);
-        const ZoneSetting zone(c.zone);
+    constexpr std::time_t firstOfGlibc = -67768040609740800;
+    constexpr std::time_t lastOfGlibc = 67768036191676799;
+    constexpr std::time_t lastOfWindows = 32535244799;
+    const std::vector<RangeCase> cases = {
+        {std::numeric_limits<std::time_t>::min(), 0, 0, "the first time_t"},
+        {firstOfGlibc - 1, 0, 0, "the second before January 1 of the year -2147481748"},
+        {firstOfGlibc, 1, 0, "-2147481748-01-01 00:00:00 UTC"},
+        {-28502712000, 10, 0, "1066-10-14 12:00:00 UTC"},
+        {-1, 12, 0, "1969-12-31 23:59:59 UTC"},
+        {0, 1, 1, "1970-01-01 00:00:00 UTC"},
+        {lastOfWindows, 1, 1, "3001-01-01 07:59:59 UTC"},
+        {lastOfWindows + 1, 1, 0, "3001-01-01 08:00:00 UTC"},
+        {lastOfGlibc, 12, 0, "2147485547-12-31 23:59:59 UTC"},
+        {lastOfGlibc + 1, 0, 0, "the second after December 31 of the year 2147485547"},
+        {std::numeric_limits<std::time_t>::max(), 0, 0, "the last time_t"},
+    };
+    const ZoneSetting zone("UTC0");
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        EXPECT_EQ(c.windowsMonth, localMonth(c.time));
+#else
         EXPECT_EQ(c.month, localMonth(c.time));
+#endif
     }
 }
 

@@ -95,23 +95,28 @@ TEST(PayrollTest, RaisesEveryBaseSalaryThroughItsSetter)
     runPayroll(employees, 6);
     const std::string report = capture.text();
 
-    EXPECT_NE(std::string::npos,
-              report.find("old base salary: $1000.00\n"
-                          "new base salary with 10% increase is: $1100.00\n"
-                          "earned $1100.00\n"));
-    EXPECT_NE(std::string::npos,
-              report.find("old base salary: $0.00\n"
-                          "new base salary with 10% increase is: $0.00\n"
-                          "HAPPY BIRTHDAY!\nearned $150.00\n"));
+    // IsSubstring shows the whole report and the lines looked for when they are missing.
+    EXPECT_PRED_FORMAT2(::testing::IsSubstring,
+                        "old base salary: $1000.00\n"
+                        "new base salary with 10% increase is: $1100.00\n"
+                        "earned $1100.00\n",
+                        report);
+    EXPECT_PRED_FORMAT2(::testing::IsSubstring,
+                        "old base salary: $0.00\n"
+                        "new base salary with 10% increase is: $0.00\n"
+                        "HAPPY BIRTHDAY!\nearned $150.00\n",
+                        report);
     // Earned: 330.16500000000002 + 0.05 x 1234.56 + 100.0 is 491.89300000000003.
-    EXPECT_NE(std::string::npos,
-              report.find("old base salary: $300.15\n"
-                          "new base salary with 10% increase is: $330.17\n"
-                          "HAPPY BIRTHDAY!\nearned $491.89\n"));
-    EXPECT_NE(std::string::npos,
-              report.find("old base salary: $1.15\n"
-                          "new base salary with 10% increase is: $1.26\n"
-                          "earned $1.26\n"));
+    EXPECT_PRED_FORMAT2(::testing::IsSubstring,
+                        "old base salary: $300.15\n"
+                        "new base salary with 10% increase is: $330.17\n"
+                        "HAPPY BIRTHDAY!\nearned $491.89\n",
+                        report);
+    EXPECT_PRED_FORMAT2(::testing::IsSubstring,
+                        "old base salary: $1.15\n"
+                        "new base salary with 10% increase is: $1.26\n"
+                        "earned $1.26\n",
+                        report);
 }
 
 } // namespace
