@@ -22,7 +22,7 @@ function(instructions_of program out_var)
         OUTPUT_FILE "${CAPTURE_DIR}/${name}.stdout"
         ERROR_VARIABLE report
         RESULT_VARIABLE status
-        TIMEOUT 60)
+        TIMEOUT 14)
     if(NOT status EQUAL 0 OR NOT report MATCHES "Collected : ([0-9]+)\n")
         message(FATAL_ERROR "callgrind counted no instructions of ${program} (${status}):\n"
                             "${report}")

@@ -90,6 +90,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux"
                 -DPER_EMPLOYEE_LIMIT=${per_employee_limit}
                 -DCAPTURE_DIR=${CMAKE_CURRENT_BINARY_DIR}/cases/instruction_cost
                 -P ${CMAKE_CURRENT_SOURCE_DIR}/MeasureCost.cmake)
-        set_tests_properties(payroll.instruction_cost PROPERTIES LABELS binary TIMEOUT 300)
+        set_tests_properties(payroll.instruction_cost PROPERTIES LABELS binary TIMEOUT 60)
     endif()
 endif()
