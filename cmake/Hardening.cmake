@@ -1,7 +1,7 @@
-# PAYROLL_HARDEN, for every target (GoogleTest's too), each flag where the compiler and the target
-# take it: stack protection, stack-clash protection, control-flow protection (-fcf-protection on
-# x86, -mbranch-protection on 64-bit ARM), fortified library calls and relocations made read-only
-# at start-up. Windows has mitigations of its own.
+# PAYROLL_HARDEN, for every target (GoogleTest's too, where it is built from its sources), each flag
+# where the compiler and the target take it: stack protection, stack-clash protection, control-flow
+# protection (-fcf-protection on x86, -mbranch-protection on 64-bit ARM), fortified library calls
+# and relocations made read-only at start-up. Windows has mitigations of its own.
 if(PAYROLL_HARDEN AND NOT MSVC AND NOT WIN32)
     include(CheckCXXCompilerFlag)
     include(CheckLinkerFlag)

@@ -1,4 +1,5 @@
-# PAYROLL_STATIC, as the interface library payroll_linking that each executable links. Linux and
+# PAYROLL_STATIC, as the interface library payroll_linking that payroll and the benchmarks link,
+# and the tests where Wine runs them. Linux and
 # MinGW have their C and C++ runtimes as static libraries; Apple's toolchain, for one, has no static
 # C runtime, so elsewhere the executables link dynamically. payroll_link_static says whether they
 # link statically.

@@ -4,8 +4,8 @@
 #   payroll.is_self_contained   no interpreter and no shared library, wherever payroll links
 #                               statically; on Windows, no DLL but Windows's own
 #   payroll.is_for_MACHINE      built for the machine that the cross toolchain file names
-#   payroll.is_hardened         on Linux, a PIE where the build makes one, with the hardening of
-#                               cmake/Hardening.cmake
+#   payroll.is_hardened         on Linux, a PIE that binds immediately where the build makes one,
+#                               with RELRO, no executable stack and stack canaries
 #   payroll.links_libcxx        linked with libc++, where the build compiles against it
 #   payroll.instruction_cost    within the cost limits below, in a native, statically linked
 #                               release build by g++
