@@ -9,11 +9,12 @@ if(CMAKE_CROSSCOMPILING)
                             "-DBUILD_TESTING=OFF to build without them")
     endif()
     if(WIN32)
-        # Without Wine's Mono and Gecko installers, and without its Wayland driver, which would
+        # Without Wine's Mono and Gecko installers; without its menu builder, which would make
+        # folders of desktop menus in the user's home; and without its Wayland driver, which would
         # complain on standard error where no desktop session is set.
         set(wine_environment
             "WINEPREFIX=${CMAKE_BINARY_DIR}/wine" WINEDEBUG=-all
-            "WINEDLLOVERRIDES=mscoree,mshtml,winewayland.drv=")
+            "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe,winewayland.drv=")
         add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
         set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT
                                                     "${wine_environment}" TIMEOUT 300)
