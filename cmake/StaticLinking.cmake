@@ -1,8 +1,7 @@
-# PAYROLL_STATIC, as the interface library payroll_linking that payroll and the benchmarks link,
-# and the tests where Wine runs them. Linux and
-# MinGW have their C and C++ runtimes as static libraries; Apple's toolchain, for one, has no static
-# C runtime, so elsewhere the executables link dynamically. payroll_link_static says whether they
-# link statically.
+# PAYROLL_STATIC, as the interface library payroll_linking that payroll and the benchmarks link, and
+# the tests where Wine runs them. Linux and MinGW have their C and C++ runtimes as static libraries;
+# Apple's toolchain, for one, has no static C runtime, so elsewhere the executables link
+# dynamically. payroll_link_static says whether they link statically.
 set(payroll_link_static OFF)
 if(PAYROLL_STATIC AND (CMAKE_SYSTEM_NAME STREQUAL "Linux" OR MINGW))
     set(payroll_link_static ON)

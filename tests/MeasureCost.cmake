@@ -34,13 +34,17 @@ endfunction()
 
 set(figures "")
 set(over "")
-# Adds a part's figure and limit to the figures; marks the part over its limit.
+# Adds a part's figure and limit, with what the limit is made of after it if given, to the
+# figures; marks the part over its limit.
 function(within_limit part measured limit)
-    string(APPEND figures "${part}: ${measured} instructions (limit ${limit})\n")
-    string(REGEX MATCH "^[0-9]+" bound "${limit}")
-    if(measured GREATER bound)
-        math(EXPR above "${measured} - ${bound}")
-        string(APPEND over "${part} is ${above} instructions over its limit of ${bound}\n")
+    set(made_of "")
+    if(ARGN)
+        set(made_of ", ${ARGN}")
+    endif()
+    string(APPEND figures "${part}: ${measured} instructions (limit ${limit}${made_of})\n")
+    if(measured GREATER limit)
+        math(EXPR above "${measured} - ${limit}")
+        string(APPEND over "${part} is ${above} instructions over its limit of ${limit}\n")
     endif()
     set(figures
         "${figures}"
@@ -64,8 +68,8 @@ endif()
 
 string(APPEND figures "floor, a one-line program: ${floor} instructions\n")
 math(EXPR startup_limit "${floor} + ${floor} * ${STARTUP_MARGIN_PERCENT} / 100")
-within_limit("start-up, the same line linked with payroll's code" ${startup}
-             "${startup_limit}, the floor and ${STARTUP_MARGIN_PERCENT} %")
+within_limit("start-up, the same line linked with payroll's code" ${startup} ${startup_limit}
+             "the floor and ${STARTUP_MARGIN_PERCENT} %")
 math(EXPR run "${no_employees} - ${startup}")
 within_limit("run over no employees, beyond start-up" ${run} ${NO_EMPLOYEES_LIMIT})
 # Rounded up, so that the average is over its limit exactly when the sum is.
